@@ -1,0 +1,12 @@
+#include "LongText.h"
+
+QByteArray longText(qsizetype bytes)
+{
+    const QByteArray line = "The narrow-gauge locomotive climbed the long grade to the pass, "
+                            "smoke trailing over the cars.\r\n";
+    QByteArray text;
+    text.reserve(bytes + line.size());
+    while (text.size() < bytes)
+        text += line;
+    return text;
+}

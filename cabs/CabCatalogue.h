@@ -1,0 +1,17 @@
+#pragma once
+
+#include "cabs/CabChoice.h"
+
+#include <QList>
+#include <QString>
+
+namespace CabCatalogue {
+
+// The five cab views in the order in which the list shows them.
+const QList<CabChoice> &entries();
+
+// The cab view whose label equals the text exactly, or nullptr; the empty
+// text matches none.
+const CabChoice *lookup(const QString &listText);
+
+} // namespace CabCatalogue

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QListWidget>
+#include <QString>
+
+// A single-selection list, unsorted, whose text is the selected entry's.
+class ListBox : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ListBox(QWidget *parent = nullptr);
+
+    // The selected entry's label, or the empty text while none is selected.
+    // The list's current item is not consulted: it only marks where the
+    // keyboard is, and is set without a selection when the list gets focus.
+    QString text() const;
+};

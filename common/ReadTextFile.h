@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// Reads the whole of a text file in the current folder, given its bare name,
+// and gives its text decoded from the system's encoding with every carriage
+// return and line feed kept. The file is closed again before this returns.
+// Throws std::runtime_error naming the file when it is missing, is no
+// regular file or cannot be read.
+QString ReadTextFile(const QString &name);

@@ -1,0 +1,6 @@
+#include "common/ToolIcon.h"
+
+QIcon toolIcon()
+{
+    return QIcon(QStringLiteral(":/pictures/varlo.ico"));
+}

@@ -1,0 +1,85 @@
+#include "TestFolder.h"
+#include "WindowFinder.h"
+
+#include "common/HandOff.h"
+#include "forms/Form1.h"
+#include "forms/Form2.h"
+#include "forms/Form3.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+// Code given to the process when it did not end by itself.
+constexpr int StillRunning = 99;
+
+// Runs the tool's event loop as the program does, with `act` as the first
+// thing to happen in it, and ends the process with the loop's result. A
+// process that is still running after a bound ends with StillRunning.
+[[noreturn]] void runToTheEnd(const std::function<void()> &act)
+{
+    QApplication::setQuitOnLastWindowClosed(true);
+    QTimer::singleShot(0, act);
+    QTimer::singleShot(10000, [] { std::_Exit(StillRunning); });
+    std::exit(QApplication::exec());
+}
+
+Form2 *openMainWindow()
+{
+    auto *splash = new Form1;
+    splash->show();
+    HandOff<Form2>(*splash);
+    return shownWindows<Form2>().constFirst();
+}
+
+TEST(EndingDeathTest, ExitEndsTheProcess)
+{
+    EXPECT_EXIT(runToTheEnd([] {
+                    Form2 *window = openMainWindow();
+                    QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
+                }),
+                ::testing::ExitedWithCode(0), "");
+}
+
+TEST(EndingDeathTest, ClosingTheSplashEndsTheProcessBeforeTheMainWindow)
+{
+    EXPECT_EXIT(runToTheEnd([] {
+                    auto *splash = new Form1;
+                    splash->show();
+                    QObject::connect(qApp, &QApplication::aboutToQuit, [] {
+                        if (existingWindows<Form2>() != 0)
+                            std::_Exit(3);
+                    });
+                    splash->close();
+                }),
+                ::testing::ExitedWithCode(0), "");
+}
+
+TEST(EndingDeathTest, ClosingTheMainWindowEndsTheProcess)
+{
+    EXPECT_EXIT(runToTheEnd([] { openMainWindow()->close(); }), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(EndingDeathTest, ClosingTheHistoryWindowEndsTheProcess)
+{
+    EXPECT_EXIT(runToTheEnd([] {
+                    static TestFolder folder;
+                    folder.write(QStringLiteral("658.qorv"), "History.");
+                    Form2 *window = openMainWindow();
+                    QTest::mouseClick(control<QPushButton>(window, "Command2"), Qt::LeftButton);
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    if (shownWindows<Form3>().size() != 1)
+                        std::_Exit(4);
+                    shownWindows<Form3>().constFirst()->close();
+                }),
+                ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace

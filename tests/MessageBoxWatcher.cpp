@@ -1,0 +1,59 @@
+#include "MessageBoxWatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+
+MessageBoxWatcher::MessageBoxWatcher(std::function<void(QMessageBox &)> whileOpen)
+    : m_whileOpen(std::move(whileOpen))
+{
+    m_poll.setInterval(1);
+    connect(&m_poll, &QTimer::timeout, this, &MessageBoxWatcher::poll);
+    m_poll.start();
+}
+
+const QList<SeenMessageBox> &MessageBoxWatcher::seen() const
+{
+    return m_seen;
+}
+
+SeenMessageBox MessageBoxWatcher::only() const
+{
+    EXPECT_EQ(m_seen.size(), 1) << "message boxes seen";
+    return m_seen.isEmpty() ? SeenMessageBox{} : m_seen.constFirst();
+}
+
+void MessageBoxWatcher::poll()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    // A box is answered once, even when the callback lets events run.
+    if (!box || !box->isVisible() || box == m_current)
+        return;
+    m_current = box;
+
+    SeenMessageBox seen;
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    for (QAbstractButton *button : box->buttons())
+        seen.buttons << button->text();
+    seen.standardButtons = box->standardButtons();
+    seen.frame = box->frameGeometry();
+    seen.screen = box->screen()->availableGeometry();
+    m_seen << seen;
+
+    if (m_whileOpen)
+        m_whileOpen(*box);
+
+    QAbstractButton *ok = box->button(QMessageBox::Ok);
+    if (!ok && !box->buttons().isEmpty())
+        ok = box->buttons().constFirst();
+    if (ok)
+        QTest::mouseClick(ok, Qt::LeftButton);
+    else
+        box->reject();
+    m_current = nullptr;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+// What a message box showed while it was open.
+struct SeenMessageBox
+{
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QMessageBox::StandardButtons standardButtons;
+    QRect frame;
+    QRect screen;
+};
+
+// Armed before the action that opens message boxes: each modal box that opens
+// is recorded and closed with its OK button, so that the handler that opened
+// it goes on. A callback, if given, runs while the box is still open.
+class MessageBoxWatcher : public QObject
+{
+public:
+    explicit MessageBoxWatcher(std::function<void(QMessageBox &)> whileOpen = {});
+
+    const QList<SeenMessageBox> &seen() const;
+    // The only box seen; fails the test when there was not exactly one.
+    SeenMessageBox only() const;
+
+private:
+    void poll();
+
+    QTimer m_poll;
+    QList<SeenMessageBox> m_seen;
+    std::function<void(QMessageBox &)> m_whileOpen;
+    QMessageBox *m_current = nullptr;
+};

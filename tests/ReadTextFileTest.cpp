@@ -1,0 +1,90 @@
+#include "TestFolder.h"
+
+#include "common/ReadTextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <stdexcept>
+#include <sys/stat.h>
+
+namespace {
+
+struct TextCase
+{
+    const char *name;
+    QByteArray bytes;
+    QString text;
+};
+
+class ReadTextFileTest : public ::testing::TestWithParam<TextCase>
+{
+};
+
+TEST_P(ReadTextFileTest, GivesTheWholeTextUnchanged)
+{
+    TestFolder folder;
+    folder.write(QStringLiteral("text.txt"), GetParam().bytes);
+    EXPECT_EQ(ReadTextFile(QStringLiteral("text.txt")), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadTextFileTest,
+    ::testing::Values(
+        TextCase{"LineEndsKept", "one\r\ntwo\nthree\rfour\r\n", "one\r\ntwo\nthree\rfour\r\n"},
+        TextCase{"Empty", "", ""},
+        TextCase{"MultiByteReadWhole", "K\xc3\xb6nig \xe2\x80\x94 Z\xc3\xbcrich\n", u"K\u00f6nig \u2014 Z\u00fcrich\n"_qs},
+        TextCase{"BlanksQuotesAndMarkup", "  \"a\", <b>b</b> & c  ", "  \"a\", <b>b</b> & c  "}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+int openDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+}
+
+TEST(ReadTextFileFailureTest, ClosesTheFileBeforeReturning)
+{
+    TestFolder folder;
+    folder.write(QStringLiteral("Credits.txt"), "credits");
+    const int before = openDescriptors();
+    for (int read = 0; read < 20; ++read)
+        ReadTextFile(QStringLiteral("Credits.txt"));
+    EXPECT_THROW(ReadTextFile(QStringLiteral("missing.txt")), std::runtime_error);
+    EXPECT_EQ(openDescriptors(), before);
+}
+
+struct BadFile
+{
+    const char *name;
+    void (*make)(const TestFolder &folder);
+};
+
+class UnreadableFileTest : public ::testing::TestWithParam<BadFile>
+{
+};
+
+TEST_P(UnreadableFileTest, FailsNamingTheFile)
+{
+    TestFolder folder;
+    GetParam().make(folder);
+    try {
+        ReadTextFile(QStringLiteral("658.qorv"));
+        FAIL() << "no error";
+    } catch (const std::runtime_error &error) {
+        EXPECT_NE(std::string(error.what()).find("\"658.qorv\""), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableFileTest,
+    ::testing::Values(
+        BadFile{"Missing", [](const TestFolder &) {}},
+        BadFile{"Folder", [](const TestFolder &folder) { QDir(folder.path()).mkdir(QStringLiteral("658.qorv")); }},
+        BadFile{"PipeThatWouldBlock",
+                [](const TestFolder &folder) {
+                    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.pathOf(QStringLiteral("658.qorv"))).constData(), 0600), 0);
+                }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,192 @@
+#include "MessageBoxWatcher.h"
+#include "Wait.h"
+#include "WindowFinder.h"
+
+#include "common/ImageBox.h"
+#include "common/Label.h"
+#include "forms/Form1.h"
+#include "forms/Form2.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+
+namespace {
+
+// The last left, in twips, that a widget can take: one more step lies beyond.
+constexpr float RightmostLeft = 251658224.0f;
+
+class SplashWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        splash = new Form1;
+        timer = control<QTimer>(splash, "Timer1");
+        count = control<Label>(splash, "Label1");
+        slider = control<ImageBox>(splash, "Image2");
+        ASSERT_TRUE(timer && count && slider);
+    }
+    void TearDown() override { closeAllWindows(); }
+
+    // The splash's ticks, one at a time, without waiting on the clock.
+    void stopClockAndTick(int ticks)
+    {
+        timer->stop();
+        for (int tick = 0; tick < ticks && splash; ++tick)
+            QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+    }
+
+    QPointer<Form1> splash;
+    QPointer<QTimer> timer;
+    QPointer<Label> count;
+    QPointer<ImageBox> slider;
+};
+
+TEST_F(SplashWindowTest, OpensAsLaidOut)
+{
+    splash->show();
+    EXPECT_EQ(splash->windowTitle(), "Varlo Settings and Information");
+    EXPECT_EQ(splash->geometry(), QRect(271, 142, 512, 553));
+    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::Tool));
+    EXPECT_FALSE(splash->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(splash->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(splash->testAttribute(Qt::WA_QuitOnClose));
+    EXPECT_FALSE(splash->windowIcon().isNull());
+    EXPECT_EQ(timer->interval(), 1);
+    EXPECT_TRUE(timer->isActive());
+
+    auto *picture = control<ImageBox>(splash, "Image1");
+    auto *band = control<QWidget>(splash, "Shape1");
+    EXPECT_EQ(picture->geometry(), QRect(0, 0, 512, 512));
+    EXPECT_EQ(picture->fit(), ImageBox::Fit::OwnSize);
+    EXPECT_EQ(picture->picture().size(), QSize(512, 512));
+    EXPECT_EQ(band->geometry(), QRect(0, 512, 513, 41));
+    EXPECT_EQ(band->palette().color(QPalette::Window), QColor(255, 255, 255));
+    EXPECT_TRUE(band->autoFillBackground());
+    EXPECT_EQ(slider->geometry(), QRect(-200, 504, 212, 51));
+    EXPECT_EQ(slider->fit(), ImageBox::Fit::Stretch);
+    EXPECT_EQ(slider->picture().size(), QSize(436, 99));
+    EXPECT_FLOAT_EQ(slider->left(), -3000);
+    EXPECT_EQ(count->text(), "1");
+    EXPECT_FALSE(count->isVisible());
+    EXPECT_EQ(count->geometry(), QRect(208, 8, 57, 17));
+
+    // The band and the picture cover the whole client area at its size.
+    EXPECT_EQ(picture->geometry().united(band->geometry()).intersected(splash->rect()), splash->rect());
+}
+
+TEST_F(SplashWindowTest, FirstTickCountsAndSlides)
+{
+    stopClockAndTick(1);
+    EXPECT_EQ(count->text(), "2");
+    EXPECT_FLOAT_EQ(slider->left(), -3000 + 38);
+    EXPECT_EQ(slider->x(), qRound((-3000 + 38) / 15.0));
+    EXPECT_TRUE(shownWindows<Form2>().isEmpty());
+}
+
+TEST_F(SplashWindowTest, HandsOverOnTheHundredAndNinetyNinthTick)
+{
+    splash->show();
+    stopClockAndTick(198);
+    EXPECT_EQ(count->text(), "199");
+    EXPECT_TRUE(shownWindows<Form2>().isEmpty());
+
+    // At the moment the splash goes, the main window is already showing.
+    bool mainWindowShownFirst = false;
+    QObject::connect(splash, &QObject::destroyed, [&] { mainWindowShownFirst = shownWindows<Form2>().size() == 1; });
+
+    stopClockAndTick(1);
+    ASSERT_EQ(shownWindows<Form2>().size(), 1);
+    ASSERT_FALSE(splash.isNull()) << "the splash must outlive the tick that unloads it";
+    EXPECT_EQ(count->text(), "200");
+    EXPECT_FLOAT_EQ(slider->left(), -3000 + 38 * 199);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_FALSE(splash->isVisible());
+
+    EXPECT_SOON(splash.isNull());
+    EXPECT_TRUE(mainWindowShownFirst);
+    EXPECT_EQ(existingWindows<Form1>(), 0);
+}
+
+TEST_F(SplashWindowTest, RunningOnItsOwnClockHandsOverOnce)
+{
+    QString countAtUnload;
+    bool clockRunningAtUnload = true;
+    QObject::connect(splash, &QObject::destroyed, [&] {
+        countAtUnload = count ? count->text() : QString();
+        clockRunningAtUnload = timer && timer->isActive();
+    });
+    splash->show();
+
+    ASSERT_SOON(splash.isNull());
+    EXPECT_EQ(countAtUnload, "200");
+    EXPECT_FALSE(clockRunningAtUnload);
+    EXPECT_EQ(existingWindows<Form2>(), 1);
+}
+
+TEST_F(SplashWindowTest, ErrorInATickShowsTheErrorBoxAndTheClockGoesOn)
+{
+    count->setText(QStringLiteral("one"));
+    {
+        MessageBoxWatcher watcher;
+        stopClockAndTick(1);
+        const SeenMessageBox box = watcher.only();
+        EXPECT_EQ(box.title, "Error");
+        EXPECT_EQ(box.text, "This has caused an error...");
+        EXPECT_EQ(box.icon, QMessageBox::Critical);
+        EXPECT_EQ(box.standardButtons, QMessageBox::Ok);
+    }
+    EXPECT_EQ(count->text(), "one");
+    EXPECT_FLOAT_EQ(slider->left(), -3000);
+
+    // Mended, the splash goes on with the next ticks of its running clock.
+    count->setText(QStringLiteral("2"));
+    timer->start();
+    EXPECT_SOON(splash.isNull());
+    EXPECT_EQ(existingWindows<Form2>(), 1);
+}
+
+TEST_F(SplashWindowTest, ErrorOnTheHandOffTickNeverHandsOverLater)
+{
+    count->setText(QStringLiteral("199"));
+    slider->setLeft(RightmostLeft);
+    {
+        MessageBoxWatcher watcher;
+        stopClockAndTick(1);
+        ASSERT_EQ(watcher.seen().size(), 1);
+    }
+    slider->setLeft(0);
+    timer->start();
+    EXPECT_SOON(count->text().toDouble() >= 260);
+    EXPECT_TRUE(shownWindows<Form2>().isEmpty());
+    EXPECT_FALSE(splash.isNull());
+    EXPECT_FLOAT_EQ(slider->left(), 38.0f * float(count->text().toDouble() - 200));
+}
+
+TEST_F(SplashWindowTest, TicksWaitWhileTheErrorBoxIsOpen)
+{
+    count->setText(QStringLiteral("not a count"));
+    QSignalSpy ticks(timer.data(), &QTimer::timeout);
+    qsizetype boxesOpenAtOnce = 0;
+    MessageBoxWatcher watcher([&](QMessageBox &) {
+        const qsizetype ticksWhenOpened = ticks.size();
+        EXPECT_SOON(ticks.size() > ticksWhenOpened + 20);
+        boxesOpenAtOnce = splash->findChildren<QMessageBox *>().size();
+        // Mended before the box closes, so that no further box follows.
+        count->setText(QStringLiteral("500"));
+    });
+    // One tick of the test's own, while the clock goes on ticking.
+    ASSERT_TRUE(timer->isActive());
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+    EXPECT_EQ(boxesOpenAtOnce, 1);
+    EXPECT_EQ(watcher.seen().size(), 1);
+    EXPECT_SOON(count->text().toDouble() > 510);
+}
+
+} // namespace
