@@ -5,6 +5,8 @@ ListBox::ListBox(QWidget *parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
+    // Entries that are too wide are cut at the box, as in a plain list box.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 QString ListBox::text() const

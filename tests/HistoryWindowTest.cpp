@@ -1,0 +1,195 @@
+#include "MainWindowFixture.h"
+#include "MessageBoxWatcher.h"
+#include "TestFolder.h"
+#include "Wait.h"
+
+#include "common/ImageBox.h"
+#include "common/Label.h"
+#include "forms/Form3.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QPushButton>
+
+namespace {
+
+class HistoryWindowTest : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        folder.write(QStringLiteral("658.qorv"), "Built for the mountain line.\r\nNow awaiting restoration.");
+    }
+
+    // Opens the history window from the main window; the main window goes.
+    Form3 *openHistory()
+    {
+        QPointer<Form2> from = window;
+        click("Command2");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(from.isNull()) << "the main window stays loaded";
+        const QList<Form3 *> shown = shownWindows<Form3>();
+        EXPECT_EQ(shown.size(), 1);
+        return shown.value(0);
+    }
+
+    // Leaves the history window with "Return"; a fresh main window comes back.
+    void returnToMain(Form3 *history)
+    {
+        QPointer<Form3> from = history;
+        QTest::mouseClick(control<QPushButton>(history, "Command1"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(from.isNull()) << "the history window stays loaded";
+        ASSERT_EQ(shownWindows<Form2>().size(), 1);
+        window = shownWindows<Form2>().constFirst();
+        list = control<ListBox>(window, "List1");
+    }
+
+    TestFolder folder;
+};
+
+TEST_F(HistoryWindowTest, OpensAsLaidOut)
+{
+    Form3 *history = openHistory();
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->windowTitle(), "Varlo History and Information");
+    EXPECT_EQ(history->geometry(), QRect(286, 67, 476, 751));
+    EXPECT_FALSE(history->windowFlags().testFlag(Qt::Tool));
+    EXPECT_FALSE(history->windowIcon().isNull());
+
+    const struct
+    {
+        const char *name;
+        QRect pixels;
+    } layout[] = {
+        {"Command1", {184, 712, 97, 33}}, {"Label3", {80, 688, 313, 17}}, {"Image1", {64, 472, 336, 216}},
+        {"Label2", {16, 176, 441, 289}},  {"Label1", {56, 8, 361, 161}},
+    };
+    for (const auto &placed : layout) {
+        SCOPED_TRACE(placed.name);
+        EXPECT_EQ(control<QWidget>(history, placed.name)->geometry(), placed.pixels);
+    }
+
+    EXPECT_EQ(control<QPushButton>(history, "Command1")->text(), "Return");
+    EXPECT_EQ(control<Label>(history, "Label3")->text(),
+              "658 awaiting its restoration at Antonito, Colorado on the CTSRR");
+    auto *title = control<Label>(history, "Label1");
+    EXPECT_EQ(title->text(), "Varlo History and     Information");
+    EXPECT_EQ(title->font().family(), "Times New Roman");
+    EXPECT_EQ(title->font().pointSize(), 36);
+    EXPECT_TRUE(title->font().bold());
+    EXPECT_FALSE(title->font().italic());
+    // Whatever face the system puts in its place draws it bold and large.
+    EXPECT_TRUE(QFontInfo(title->font()).bold());
+
+    auto *photograph = control<ImageBox>(history, "Image1");
+    EXPECT_EQ(photograph->fit(), ImageBox::Fit::Stretch);
+    EXPECT_EQ(photograph->picture().size(), QSize(800, 600));
+
+    EXPECT_EQ(control<Label>(history, "Label2")->text(), "Built for the mountain line.\r\nNow awaiting restoration.");
+}
+
+TEST_F(HistoryWindowTest, ReturnIsTheOnlyControlThatTakesTheFocus)
+{
+    Form3 *history = openHistory();
+    auto *back = control<QPushButton>(history, "Command1");
+    EXPECT_EQ(history->focusWidget(), back);
+    for (QWidget *child : history->findChildren<QWidget *>()) {
+        if (child != back) {
+            EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << child->objectName().toStdString();
+        }
+    }
+}
+
+struct NamedKey
+{
+    const char *name;
+    Qt::Key key;
+};
+
+class HistoryKeyTest : public HistoryWindowTest, public ::testing::WithParamInterface<NamedKey>
+{
+};
+
+TEST_P(HistoryKeyTest, TheKeyLeadsBackToTheMainWindow)
+{
+    Form3 *history = openHistory();
+    history->activateWindow();
+    ASSERT_SOON(QApplication::focusWidget() == control<QPushButton>(history, "Command1"));
+    QPointer<Form3> from = history;
+    QTest::keyClick(QApplication::focusWidget(), GetParam().key);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(from.isNull());
+    EXPECT_EQ(shownWindows<Form2>().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HistoryKeyTest,
+                         ::testing::Values(NamedKey{"Return", Qt::Key_Return}, NamedKey{"Enter", Qt::Key_Enter},
+                                           NamedKey{"Space", Qt::Key_Space}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(HistoryWindowTest, EveryVisitReadsTheFileAgainAndReturnsToAFreshMainWindow)
+{
+    MessageBoxWatcher watcher;
+    for (int visit = 1; visit <= 3; ++visit) {
+        SCOPED_TRACE(visit);
+        select(QStringLiteral("487 Cab"));
+        click("Command3"); // puts the credits, or their report, beside the list
+        folder.write(QStringLiteral("658.qorv"), QByteArray("Visit ") + QByteArray::number(visit));
+
+        Form3 *history = openHistory();
+        ASSERT_TRUE(history);
+        EXPECT_EQ(control<Label>(history, "Label2")->text(), QStringLiteral("Visit %1").arg(visit));
+
+        returnToMain(history);
+        EXPECT_EQ(list->count(), 5);
+        EXPECT_TRUE(list->selectedItems().isEmpty());
+        EXPECT_EQ(control<Label>(window, "Label2")->text(), "Locomotive:");
+        EXPECT_EQ(window->geometry(), QRect(271, 162, 501, 484));
+        EXPECT_EQ(existingWindows<Form3>(), 0);
+    }
+}
+
+TEST_F(HistoryWindowTest, MissingHistoryIsReportedOverTheMainWindowWhichStays)
+{
+    QFile::remove(folder.pathOf(QStringLiteral("658.qorv")));
+    select(QStringLiteral("Scotsman Cab"));
+
+    MessageBoxWatcher watcher;
+    click("Command2");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const SeenMessageBox report = watcher.only();
+    EXPECT_TRUE(report.text.contains("\"658.qorv\"")) << report.text.toStdString();
+    EXPECT_NE(report.text, "This has caused an error...");
+    EXPECT_EQ(report.icon, QMessageBox::Critical);
+    EXPECT_EQ(existingWindows<Form3>(), 0);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(list->text(), "Scotsman Cab");
+}
+
+TEST_F(HistoryWindowTest, LongHistoryIsClippedAndNothingElseMoves)
+{
+    QByteArray history;
+    for (int line = 0; line < 20000; ++line)
+        history += "The engine worked the mountain grades for many years. ";
+    folder.write(QStringLiteral("658.qorv"), history);
+
+    Form3 *shown = openHistory();
+    ASSERT_TRUE(shown);
+    auto *text = control<Label>(shown, "Label2");
+    EXPECT_EQ(text->text(), QString::fromLatin1(history));
+    EXPECT_EQ(text->geometry(), QRect(16, 176, 441, 289));
+    EXPECT_EQ(control<QWidget>(shown, "Image1")->geometry(), QRect(64, 472, 336, 216));
+    EXPECT_EQ(control<QWidget>(shown, "Command1")->geometry(), QRect(184, 712, 97, 33));
+    EXPECT_EQ(shown->geometry(), QRect(286, 67, 476, 751));
+
+    shown->resize(900, 1000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text->geometry(), QRect(16, 176, 441, 289));
+}
+
+} // namespace
