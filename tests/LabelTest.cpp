@@ -84,7 +84,9 @@ TEST(LabelTest, ClipsAtItsLowerEdgeAndKeepsTheWholeText)
     label.resize(120, 40);
     EXPECT_EQ(label.text(), text);
     EXPECT_EQ(label.size(), QSize(120, 40));
-    EXPECT_EQ(inkedHeight(rendered(text, QSize(120, 40))), 40);
+    // The small box shows exactly the top of what a tall one shows.
+    EXPECT_EQ(rendered(text, QSize(120, 40)), rendered(text, QSize(120, 400)).copy(0, 0, 120, 40));
+    EXPECT_EQ(inkedHeight(rendered(text, QSize(120, 400))), 400);
 }
 
 TEST(LabelTest, EmitsClickedForAClickInsideIt)
