@@ -37,10 +37,7 @@ TEST_P(GoTest, StartsTheSelectedCabsScriptAndConfirms)
     click("go");
 
     const SeenMessageBox box = watcher.only();
-    EXPECT_EQ(box.title, "Information");
-    EXPECT_EQ(box.text, "The Cab has been changed");
-    EXPECT_EQ(box.icon, QMessageBox::Information);
-    EXPECT_EQ(box.standardButtons, QMessageBox::Ok);
+    EXPECT_EQ(box.look(), (BoxLook{"Information", "The Cab has been changed", QMessageBox::Information}));
 
     const QString marker = QString::fromLatin1(cab.script) + ".ran";
     ASSERT_SOON(folder.exists(marker));
@@ -78,11 +75,7 @@ TEST_F(CabViewTest, MissingScriptShowsTheErrorBoxEveryTime)
         SCOPED_TRACE(attempt);
         MessageBoxWatcher watcher;
         click("go");
-        const SeenMessageBox box = watcher.only();
-        EXPECT_EQ(box.title, "Error");
-        EXPECT_EQ(box.text, "This has caused an error...");
-        EXPECT_EQ(box.icon, QMessageBox::Critical);
-        EXPECT_EQ(box.standardButtons, QMessageBox::Ok);
+        EXPECT_EQ(watcher.only().look(), ErrorBox);
         EXPECT_EQ(list->text(), "487 Cab");
         EXPECT_EQ(list->count(), 5);
         EXPECT_TRUE(window->isVisible());
@@ -95,7 +88,7 @@ TEST_F(CabViewTest, AFolderInPlaceOfTheScriptIsAFailureToStart)
     select(QStringLiteral("Scotsman Cab"));
     MessageBoxWatcher watcher;
     click("go");
-    EXPECT_EQ(watcher.only().title, "Error");
+    EXPECT_EQ(watcher.only().look(), ErrorBox);
 }
 
 TEST_F(CabViewTest, AScriptOfTheSameNameOnThePathNeverRuns)
@@ -114,7 +107,7 @@ TEST_F(CabViewTest, AScriptOfTheSameNameOnThePathNeverRuns)
     select(QStringLiteral("483 Cab"));
     MessageBoxWatcher watcher;
     click("go");
-    EXPECT_EQ(watcher.only().title, "Error");
+    EXPECT_EQ(watcher.only().look(), ErrorBox);
 
     folder.writeMarkerScript(QStringLiteral("restore.bat"), QStringLiteral("restore.ran"));
     click("restore");

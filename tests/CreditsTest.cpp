@@ -32,11 +32,9 @@ TEST_F(CreditsTest, ShowsTheFileBesideTheListAndInItsBox)
     folder.write(QStringLiteral("Credits.txt"), "Model: A. Builder\r\nCab: B. Painter\r\n<b>&amp;</b> & more");
     const SeenMessageBox box = clickCredits();
 
-    EXPECT_EQ(box.title, "Credits:");
-    EXPECT_EQ(box.icon, QMessageBox::Information);
-    EXPECT_EQ(box.standardButtons, QMessageBox::Ok);
     // One line break for each line end, markup left as it stands.
-    EXPECT_EQ(box.text, "Model: A. Builder\nCab: B. Painter\n<b>&amp;</b> & more");
+    EXPECT_EQ(box.look(), (BoxLook{"Credits:", "Model: A. Builder\nCab: B. Painter\n<b>&amp;</b> & more",
+                                   QMessageBox::Information}));
     EXPECT_EQ(caption()->text(), "Model: A. Builder\r\nCab: B. Painter\r\n<b>&amp;</b> & more");
     EXPECT_EQ(caption()->geometry(), QRect(88, 328, 65, 17));
 }

@@ -7,6 +7,12 @@
 #include <QScreen>
 #include <QTest>
 
+void PrintTo(const BoxLook &look, std::ostream *out)
+{
+    *out << "box titled \"" << look.title.toStdString() << "\" with icon " << int(look.icon) << ", buttons 0x"
+         << std::hex << look.buttons.toInt() << std::dec << ", text \"" << look.text.toStdString() << '"';
+}
+
 MessageBoxWatcher::MessageBoxWatcher(std::function<void(QMessageBox &)> whileOpen)
     : m_whileOpen(std::move(whileOpen))
 {

@@ -9,10 +9,29 @@
 #include <QTimer>
 
 #include <functional>
+#include <ostream>
+
+// What a user reads in a message box.
+struct BoxLook
+{
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+
+    bool operator==(const BoxLook &) const = default;
+};
+void PrintTo(const BoxLook &look, std::ostream *out);
+
+// The box of the handlers that catch errors.
+inline const BoxLook ErrorBox{QStringLiteral("Error"), QStringLiteral("This has caused an error..."),
+                              QMessageBox::Critical};
 
 // What a message box showed while it was open.
 struct SeenMessageBox
 {
+    BoxLook look() const { return {title, text, icon, standardButtons}; }
+
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;

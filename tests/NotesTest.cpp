@@ -29,11 +29,7 @@ TEST_P(CabNoteTest, InformationOnCabShowsTheSelectedCabsNoteOnce)
         SCOPED_TRACE(click);
         MessageBoxWatcher watcher;
         this->click("info");
-        const SeenMessageBox box = watcher.only();
-        EXPECT_EQ(box.title, note.title);
-        EXPECT_EQ(box.text, note.text);
-        EXPECT_EQ(box.icon, QMessageBox::Information);
-        EXPECT_EQ(box.standardButtons, QMessageBox::Ok);
+        EXPECT_EQ(watcher.only().look(), (BoxLook{note.title, note.text, QMessageBox::Information}));
     }
     EXPECT_EQ(list->text(), note.label);
 }
@@ -57,12 +53,11 @@ TEST_F(MainWindowFixture, ChangeCabviewShowsTheGeneralNoteWhateverIsSelected)
             select(selected);
         MessageBoxWatcher watcher;
         click("Label1");
-        const SeenMessageBox box = watcher.only();
-        EXPECT_EQ(box.title, "Information");
-        EXPECT_EQ(box.text, "As The Varlo does not yet have a finshed cabview you can change it to simlar "
-                            "cabviews from other locomotives");
-        EXPECT_EQ(box.icon, QMessageBox::Information);
-        EXPECT_EQ(box.standardButtons, QMessageBox::Ok);
+        EXPECT_EQ(watcher.only().look(),
+                  (BoxLook{"Information",
+                           "As The Varlo does not yet have a finshed cabview you can change it to simlar "
+                           "cabviews from other locomotives",
+                           QMessageBox::Information}));
         EXPECT_EQ(list->text(), selected);
     }
 }

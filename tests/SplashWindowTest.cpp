@@ -136,11 +136,7 @@ TEST_F(SplashWindowTest, ErrorInATickShowsTheErrorBoxAndTheClockGoesOn)
     {
         MessageBoxWatcher watcher;
         stopClockAndTick(1);
-        const SeenMessageBox box = watcher.only();
-        EXPECT_EQ(box.title, "Error");
-        EXPECT_EQ(box.text, "This has caused an error...");
-        EXPECT_EQ(box.icon, QMessageBox::Critical);
-        EXPECT_EQ(box.standardButtons, QMessageBox::Ok);
+        EXPECT_EQ(watcher.only().look(), ErrorBox);
     }
     EXPECT_EQ(count->text(), "one");
     EXPECT_FLOAT_EQ(slider->left(), -3000);
