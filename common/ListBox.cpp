@@ -9,6 +9,13 @@ ListBox::ListBox(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
+void ListBox::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    if (selectedItems().isEmpty())
+        selectionModel()->clearCurrentIndex();
+}
+
 QString ListBox::text() const
 {
     const QList<QListWidgetItem *> selected = selectedItems();

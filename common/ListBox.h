@@ -15,4 +15,10 @@ public:
     // The list's current item is not consulted: it only marks where the
     // keyboard is, and is set without a selection when the list gets focus.
     QString text() const;
+
+protected:
+    // Qt marks the first entry as current when the list gets the focus with
+    // nothing selected; then the first Down would skip it. Without a current
+    // entry, the first Down selects the first entry.
+    void focusInEvent(QFocusEvent *event) override;
 };

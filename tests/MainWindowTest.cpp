@@ -133,6 +133,16 @@ TEST_F(MainWindowTest, ListHasTheFocusAndTabWalksTheButtonsInOrder)
     EXPECT_EQ(walked, expected);
 }
 
+TEST_F(MainWindowTest, ArrowKeysSelectFromTheFirstEntry)
+{
+    ASSERT_SOON(QApplication::focusWidget() == list);
+    EXPECT_EQ(list->text(), QString());
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->text(), "Mogul Cab");
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->text(), "483 Cab");
+}
+
 TEST_F(MainWindowTest, EnterAndEscapeInTheListPressNoButton)
 {
     int clicks = 0;
