@@ -74,7 +74,7 @@ TEST(EndingDeathTest, ClosingTheHistoryWindowEndsTheProcess)
                     folder.write(QStringLiteral("658.qorv"), "History.");
                     Form2 *window = openMainWindow();
                     QTest::mouseClick(control<QPushButton>(window, "Command2"), Qt::LeftButton);
-                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    finishUnloads();
                     if (shownWindows<Form3>().size() != 1)
                         std::_Exit(4);
                     shownWindows<Form3>().constFirst()->close();

@@ -61,7 +61,7 @@ TEST_P(ErrorHandlingTest, ShowsOneBoxAndTheWindowStays)
     EXPECT_EQ(box.title, error.title);
     EXPECT_TRUE(box.text.contains(error.text)) << box.text.toStdString();
     EXPECT_EQ(box.icon, QMessageBox::Critical);
-    EXPECT_EQ(box.standardButtons, QMessageBox::Ok);
+    EXPECT_EQ(box.buttons, QMessageBox::Ok);
     EXPECT_TRUE(window->isVisible());
 }
 

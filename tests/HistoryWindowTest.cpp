@@ -28,7 +28,7 @@ protected:
     {
         QPointer<Form2> from = window;
         click("Command2");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        finishUnloads();
         EXPECT_TRUE(from.isNull()) << "the main window stays loaded";
         const QList<Form3 *> shown = shownWindows<Form3>();
         EXPECT_EQ(shown.size(), 1);
@@ -40,7 +40,7 @@ protected:
     {
         QPointer<Form3> from = history;
         QTest::mouseClick(control<QPushButton>(history, "Command1"), Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        finishUnloads();
         EXPECT_TRUE(from.isNull()) << "the history window stays loaded";
         ASSERT_EQ(shownWindows<Form2>().size(), 1);
         window = shownWindows<Form2>().constFirst();
@@ -120,7 +120,7 @@ TEST_P(HistoryKeyTest, TheKeyLeadsBackToTheMainWindow)
     ASSERT_SOON(QApplication::focusWidget() == control<QPushButton>(history, "Command1"));
     QPointer<Form3> from = history;
     QTest::keyClick(QApplication::focusWidget(), GetParam().key);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    finishUnloads();
     EXPECT_TRUE(from.isNull());
     EXPECT_EQ(shownWindows<Form2>().size(), 1);
 }
@@ -159,7 +159,7 @@ TEST_F(HistoryWindowTest, MissingHistoryIsReportedOverTheMainWindowWhichStays)
 
     MessageBoxWatcher watcher;
     click("Command2");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    finishUnloads();
 
     const SeenMessageBox report = watcher.only();
     EXPECT_TRUE(report.text.contains("\"658.qorv\"")) << report.text.toStdString();

@@ -44,9 +44,7 @@ void MessageBoxWatcher::poll()
     seen.title = box->windowTitle();
     seen.text = box->text();
     seen.icon = box->icon();
-    for (QAbstractButton *button : box->buttons())
-        seen.buttons << button->text();
-    seen.standardButtons = box->standardButtons();
+    seen.buttons = box->standardButtons();
     seen.frame = box->frameGeometry();
     seen.screen = box->screen()->availableGeometry();
     m_seen << seen;

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -27,16 +26,11 @@ void PrintTo(const BoxLook &look, std::ostream *out);
 inline const BoxLook ErrorBox{QStringLiteral("Error"), QStringLiteral("This has caused an error..."),
                               QMessageBox::Critical};
 
-// What a message box showed while it was open.
-struct SeenMessageBox
+// What a message box showed while it was open, and where.
+struct SeenMessageBox : BoxLook
 {
-    BoxLook look() const { return {title, text, icon, standardButtons}; }
+    const BoxLook &look() const { return *this; }
 
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;
-    QMessageBox::StandardButtons standardButtons;
     QRect frame;
     QRect screen;
 };

@@ -33,10 +33,17 @@ Child *control(QWidget *window, const char *name)
     return window->findChild<Child *>(QString::fromLatin1(name));
 }
 
+// Completes the unloading of windows that a hand-off or a close has begun,
+// which otherwise waits for the event loop.
+inline void finishUnloads()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Destroys every window that tests left behind.
 inline void closeAllWindows()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    finishUnloads();
     QList<QPointer<QWidget>> windows;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (!widget->parentWidget())
