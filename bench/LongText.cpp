@@ -10,3 +10,8 @@ QByteArray longText(qsizetype bytes)
         text += line;
     return text;
 }
+
+QByteArray pileOfAccents()
+{
+    return "e" + QByteArray("\u0301").repeated(200'000);
+}

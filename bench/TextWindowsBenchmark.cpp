@@ -20,15 +20,16 @@ Form2 *loadedMainWindow()
     auto *window = new Form2;
     window->Form_Load();
     window->show();
+    QCoreApplication::processEvents();
     return window;
 }
 
 // From the click on "Credits" until its box is showing, with the text drawn
 // beside the list; the box is closed as soon as it shows.
-void creditsClickToBox(benchmark::State &state)
+void creditsClickToBox(benchmark::State &state, const QByteArray &contents)
 {
     TestFolder folder;
-    folder.write(QStringLiteral("Credits.txt"), longText(state.range(0) * OneMegabyte));
+    folder.write(QStringLiteral("Credits.txt"), contents);
     Form2 *window = loadedMainWindow();
     auto *credits = control<QPushButton>(window, "Command3");
 
@@ -43,14 +44,16 @@ void creditsClickToBox(benchmark::State &state)
     }
     closeAllWindows();
 }
-BENCHMARK(creditsClickToBox)->Name("Credits click to box/MB")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(creditsClickToBox, oneMegabyte, longText(OneMegabyte))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(creditsClickToBox, tenMegabytes, longText(10 * OneMegabyte))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(creditsClickToBox, pileOfAccents, pileOfAccents())->Unit(benchmark::kMillisecond);
 
 // From the click on "Varlo Information and History" until the history window
 // is loaded and drawn.
-void historyWindowOpens(benchmark::State &state)
+void historyWindowOpens(benchmark::State &state, const QByteArray &contents)
 {
     TestFolder folder;
-    folder.write(QStringLiteral("658.qorv"), longText(state.range(0) * OneMegabyte));
+    folder.write(QStringLiteral("658.qorv"), contents);
 
     for (auto _ : state) {
         state.PauseTiming();
@@ -60,16 +63,17 @@ void historyWindowOpens(benchmark::State &state)
 
         QTest::mouseClick(history, Qt::LeftButton);
         const QList<Form3 *> shown = shownWindows<Form3>();
-        if (shown.size() != 1)
+        // A window is drawn as it is exposed; before that, repaint() does nothing.
+        if (shown.size() != 1 || !QTest::qWaitForWindowExposed(shown.constFirst()))
             state.SkipWithError("the history window did not open");
-        else
-            shown.constFirst()->repaint();
 
         state.PauseTiming();
         closeAllWindows();
         state.ResumeTiming();
     }
 }
-BENCHMARK(historyWindowOpens)->Name("History window opens/MB")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(historyWindowOpens, oneMegabyte, longText(OneMegabyte))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(historyWindowOpens, tenMegabytes, longText(10 * OneMegabyte))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(historyWindowOpens, pileOfAccents, pileOfAccents())->Unit(benchmark::kMillisecond);
 
 } // namespace

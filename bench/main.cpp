@@ -1,3 +1,5 @@
+#include "common/ToolFont.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -5,6 +7,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    useToolFont();
     QApplication::setQuitOnLastWindowClosed(false);
 
     benchmark::Initialize(&argc, argv);

@@ -1,20 +1,66 @@
 #include "common/HandOff.h"
 
+#include "common/Timer.h"
+
+#include <QEvent>
 #include <QTimer>
+#include <QWindow>
 
-namespace HandOffDetail {
+#include <chrono>
 
-void unload(QWidget &window)
+namespace {
+
+// A target may never be exposed, for one when it opens on another desktop.
+constexpr std::chrono::seconds LongestWaitForTarget{2};
+
+// Showing a window only asks the window manager for it. This keeps the old
+// window on screen until the target is really there, and then destroys it.
+class PendingUnload : public QObject
 {
-    // Stopped before anything else, so that no tick reaches a window that is
-    // on its way out.
-    for (QTimer *timer : window.findChildren<QTimer *>())
-        timer->stop();
+public:
+    PendingUnload(QWidget &window, QWindow &target)
+        : QObject(&window)
+        , m_window(window)
+    {
+        target.installEventFilter(this);
+        QTimer::singleShot(LongestWaitForTarget, this, &PendingUnload::finish);
+        if (target.isExposed())
+            finish();
+    }
 
-    // Hidden, not closed: the target is already showing, and a close would
-    // count as the user closing the tool's last window.
-    window.hide();
-    window.deleteLater();
+protected:
+    bool eventFilter(QObject *target, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(target)->isExposed())
+            finish();
+        return false;
+    }
+
+private:
+    void finish()
+    {
+        m_window.hide();
+        m_window.deleteLater();
+    }
+
+    QWidget &m_window;
+};
+
+} // namespace
+
+void HandOffDetail::unload(QWidget &window, const QWidget &target)
+{
+    // Clicks and keys may already be queued for the window; none of them may
+    // reach a handler any more.
+    for (QObject *control : window.findChildren<QObject *>(Qt::FindDirectChildrenOnly)) {
+        control->disconnect(&window);
+        if (auto *timer = qobject_cast<Timer *>(control))
+            timer->stop();
+    }
+
+    // From now on the target is the tool's last window: closing it ends the
+    // process even while this one is still on screen.
+    window.setAttribute(Qt::WA_QuitOnClose, false);
+
+    new PendingUnload(window, *target.windowHandle());
 }
-
-} // namespace HandOffDetail

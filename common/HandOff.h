@@ -5,7 +5,7 @@
 #include <memory>
 
 namespace HandOffDetail {
-void unload(QWidget &window);
+void unload(QWidget &window, const QWidget &target);
 }
 
 // The change from the current window to a fresh one of class Target: the
@@ -13,8 +13,9 @@ void unload(QWidget &window);
 // the current window unloaded. Should the target fail to load, the error goes
 // to the caller and the current window stays as it was.
 //
-// It is the last thing a handler of the current window does: the window is
-// destroyed once control is back in the event loop, so the handler that
+// It is the last thing a handler of the current window does: no handler of
+// that window runs after it. The window leaves the screen when the target has
+// come onto it, and is destroyed from the event loop, so the handler that
 // called this still stands on a valid object until it returns.
 template <typename Target>
 void HandOff(QWidget &current)
@@ -23,6 +24,6 @@ void HandOff(QWidget &current)
     target->Form_Load();
     target->show();
     target->activateWindow();
-    HandOffDetail::unload(current);
+    HandOffDetail::unload(current, *target);
     target.release(); // a loaded window lives until it is unloaded or closed
 }

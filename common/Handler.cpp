@@ -14,10 +14,10 @@ void handleError(QWidget &window, Binding &binding, const QString &description)
         // A timer goes on firing while the box waits for the user; its
         // events must not stack one box on another.
         binding.errorBoxOpen = true;
-        showErrorBox(&window);
+        showErrorBox(window);
         binding.errorBoxOpen = false;
     } else {
-        reportUncaughtError(&window, description);
+        reportUncaughtError(window, description);
     }
 }
 

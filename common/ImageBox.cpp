@@ -42,9 +42,15 @@ ImageBox::Fit ImageBox::fit() const
 
 void ImageBox::paintEvent(QPaintEvent *)
 {
+    // Scaled once, to the screen's own pixels. QPainter's smoothing would not
+    // do: it skips pixels when it shrinks a picture to less than half.
+    const QSize shownSize = m_fit == Fit::Stretch ? size() : m_picture.size();
+    const QSize screenPixels = shownSize * devicePixelRatio();
+    if (m_scaled.size() != screenPixels) {
+        m_scaled = m_picture.scaled(screenPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled.setDevicePixelRatio(devicePixelRatio());
+    }
+
     QPainter painter(this);
-    if (m_fit == Fit::Stretch)
-        painter.drawPixmap(rect(), m_picture);
-    else
-        painter.drawPixmap(0, 0, m_picture);
+    painter.drawPixmap(0, 0, m_scaled);
 }

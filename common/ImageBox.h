@@ -30,6 +30,7 @@ protected:
 
 private:
     QPixmap m_picture;
+    QPixmap m_scaled;
     Fit m_fit;
     float m_left = 0;
 };

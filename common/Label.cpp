@@ -1,38 +1,37 @@
 #include "common/Label.h"
 
-#include <QFontMetricsF>
+#include "common/DisplayText.h"
+
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStringView>
-#include <QTextLayout>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
-// No visible character is narrower than a pixel, so a box can never show
-// more characters than this; the rest of the text need not be looked at.
-qsizetype visibleCharacterLimit(const QSize &box, qreal lineSpacing)
+// Gives a screen reader the label's text as its name.
+class AccessibleLabel : public QAccessibleWidget
 {
-    const qsizetype lines = static_cast<qsizetype>(std::ceil(box.height() / lineSpacing)) + 1;
-    return (qsizetype(box.width()) + 1) * lines;
-}
+public:
+    static QAccessibleInterface *create(const QString &, QObject *object)
+    {
+        auto *label = qobject_cast<Label *>(object);
+        return label ? new AccessibleLabel(label) : nullptr;
+    }
 
-qsizetype lineEndAt(QStringView text, qsizetype from)
-{
-    const auto found = std::find_if(text.begin() + from, text.end(),
-                                    [](QChar c) { return c == u'\r' || c == u'\n'; });
-    return found - text.begin();
-}
+    QString text(QAccessible::Text kind) const override
+    {
+        constexpr qsizetype LongestName = 4000;
+        if (kind == QAccessible::Name && !widget()->isHidden())
+            return displayText(static_cast<Label *>(widget())->text(), LongestName);
+        return QAccessibleWidget::text(kind);
+    }
 
-// A carriage return and line feed together are one line end.
-qsizetype nextLineStart(QStringView text, qsizetype lineEnd)
-{
-    if (lineEnd + 1 < text.size() && text[lineEnd] == u'\r' && text[lineEnd + 1] == u'\n')
-        return lineEnd + 2;
-    return lineEnd + 1;
-}
+private:
+    explicit AccessibleLabel(Label *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+};
 
 } // namespace
 
@@ -40,7 +39,8 @@ Label::Label(const QString &text, QWidget *parent)
     : QWidget(parent)
     , m_text(text)
 {
-    setFocusPolicy(Qt::NoFocus);
+    // Qt installs a factory once, however often it is asked to.
+    QAccessible::installFactory(&AccessibleLabel::create);
 }
 
 QString Label::text() const
@@ -52,49 +52,25 @@ void Label::setText(const QString &text)
 {
     m_text = text;
     update();
+
+    if (isVisible()) {
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+    }
 }
 
 void Label::paintEvent(QPaintEvent *)
 {
+    // No visible character is narrower than a pixel, so the box can never
+    // show more characters than its rows have pixels.
+    const qsizetype rows = height() / fontMetrics().height() + 2;
+
+    QTextOption layout;
+    layout.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextDirection(Qt::LeftToRight);
+
     QPainter painter(this);
-    painter.setPen(palette().color(foregroundRole()));
-
-    const QFontMetricsF metrics(font());
-    const qreal boxWidth = width();
-    const qreal boxHeight = height();
-
-    QTextOption wrapping;
-    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-
-    const QStringView shown = QStringView(m_text).first(
-        std::min(m_text.size(), visibleCharacterLimit(size(), metrics.lineSpacing())));
-
-    qreal top = 0;
-    qsizetype lineStart = 0;
-    while (lineStart <= shown.size() && top < boxHeight) {
-        const qsizetype lineEnd = lineEndAt(shown, lineStart);
-        const QString line = shown.sliced(lineStart, lineEnd - lineStart).toString();
-
-        if (line.isEmpty()) {
-            top += metrics.lineSpacing();
-        } else {
-            QTextLayout layout(line, font(), this);
-            layout.setTextOption(wrapping);
-            layout.beginLayout();
-            for (QTextLine row = layout.createLine(); row.isValid() && top < boxHeight;
-                 row = layout.createLine()) {
-                row.setLineWidth(boxWidth);
-                row.setPosition(QPointF(0, top));
-                top += row.height();
-            }
-            layout.endLayout();
-            layout.draw(&painter, QPointF(0, 0));
-        }
-
-        if (lineEnd == shown.size())
-            break;
-        lineStart = nextLineStart(shown, lineEnd);
-    }
+    painter.drawText(rect(), displayText(m_text, rows * width()), layout);
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

@@ -16,6 +16,14 @@ void ListBox::focusInEvent(QFocusEvent *event)
         selectionModel()->clearCurrentIndex();
 }
 
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect))
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}
+
 QString ListBox::text() const
 {
     const QList<QListWidgetItem *> selected = selectedItems();

@@ -21,4 +21,8 @@ protected:
     // nothing selected; then the first Down would skip it. Without a current
     // entry, the first Down selects the first entry.
     void focusInEvent(QFocusEvent *event) override;
+
+    // Qt lets Ctrl+click, or a click beside the entries, deselect. Here a
+    // selection only ever gives way to another.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index, const QEvent *event) const override;
 };

@@ -20,6 +20,17 @@ namespace {
         QStringLiteral("Cannot read \"%1\": %2").arg(name, QString::fromLocal8Bit(reason)).toStdString());
 }
 
+QString decoded(const QByteArray &bytes)
+{
+    // Stateless, or a last byte that only begins a UTF-8 sequence would be
+    // held back for more input instead of counting as an error.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return QStringDecoder("windows-1252").decode(bytes);
+}
+
 class OpenFile
 {
 public:
@@ -66,6 +77,5 @@ QString ReadTextFile(const QString &name)
         bytes.append(buffer, count);
     }
 
-    QStringDecoder decoder(QStringDecoder::System);
-    return decoder.decode(bytes);
+    return decoded(bytes);
 }

@@ -4,11 +4,10 @@
 #include "common/Handler.h"
 #include "common/ImageBox.h"
 #include "common/Label.h"
+#include "common/Timer.h"
 #include "common/Twips.h"
 #include "common/ToolIcon.h"
 #include "forms/Form2.h"
-
-#include <QTimer>
 
 #include <stdexcept>
 
@@ -39,7 +38,7 @@ QWidget *whiteBand(QWidget *parent)
 } // namespace
 
 Form1::Form1()
-    : Timer1(new QTimer(this))
+    : Timer1(new Timer(std::chrono::milliseconds(1), this))
     , Image2(new ImageBox(QStringLiteral(":/pictures/locomotive.jpg"), ImageBox::Fit::Stretch, this))
     , Shape1(whiteBand(this))
     , Label1(new Label(QStringLiteral("1"), this))
@@ -72,8 +71,7 @@ Form1::Form1()
     // The locomotive slides over the band and over the foot of the picture.
     Image2->raise();
 
-    bindHandler(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer, Catches::Errors);
-    Timer1->start(1);
+    bindHandler(Timer1, &Timer::timeout, this, &Form1::Timer1_Timer, Catches::Errors);
 }
 
 void Form1::enter()

@@ -4,7 +4,7 @@
 
 class ImageBox;
 class Label;
-class QTimer;
+class Timer;
 
 // The splash window: the title picture above a white band, along which the
 // locomotive slides until the tool hands over to the main window.
@@ -21,7 +21,7 @@ public:
 private:
     void Timer1_Timer();
 
-    QTimer *Timer1;
+    Timer *Timer1;
     ImageBox *Image2;
     QWidget *Shape1;
     Label *Label1;

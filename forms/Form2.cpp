@@ -108,7 +108,7 @@ void Form2::Scotsman()
 void Form2::showNote(CabNote note)
 {
     const NoteText shown = noteText(note);
-    showInformation(this, shown.text, shown.title);
+    showInformation(*this, shown.text, shown.title);
 }
 
 void Form2::go_Click()
@@ -117,7 +117,7 @@ void Form2::go_Click()
     if (!choice)
         return;
     StartScript(choice->script);
-    showInformation(this, QStringLiteral("The Cab has been changed"), QStringLiteral("Information"));
+    showInformation(*this, QStringLiteral("The Cab has been changed"), QStringLiteral("Information"));
 }
 
 void Form2::restore_Click()
@@ -152,7 +152,7 @@ void Form2::info_Click()
 void Form2::Label1_Click()
 {
     const NoteText note = cabViewsNote();
-    showInformation(this, note.text, note.title);
+    showInformation(*this, note.text, note.title);
 }
 
 void Form2::Command1_Click()
@@ -170,5 +170,5 @@ void Form2::Command3_Click()
 {
     const QString credits = ReadTextFile(QStringLiteral("Credits.txt"));
     Label2->setText(credits);
-    showInformation(this, credits, QStringLiteral("Credits:"));
+    showInformation(*this, credits, QStringLiteral("Credits:"));
 }

@@ -1,14 +1,11 @@
+#include "CaseName.h"
 #include "MainWindowFixture.h"
 #include "MessageBoxWatcher.h"
 #include "TestFolder.h"
 
 #include "common/Label.h"
-#include "common/MessageBoxes.h"
 
 #include <gtest/gtest.h>
-
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -70,53 +67,74 @@ TEST_F(CreditsTest, MissingFileIsReportedAndChangesNothing)
     EXPECT_EQ(list->text(), "483 Cab");
 }
 
-TEST_F(CreditsTest, ALongFileIsCutToTheScreenInTheBoxAndKeptWholeInTheLabel)
-{
-    QByteArray credits;
-    for (int line = 0; credits.size() < (1 << 20); ++line)
-        credits += "Credit line " + QByteArray::number(line) + " for everyone who helped build the add-on\r\n";
-    credits += QByteArray(200000, 'x'); // one word far wider than any box
-    folder.write(QStringLiteral("Credits.txt"), credits);
+const QString CutMark = "\n\n[…] The text goes on; only its beginning fits on the screen.";
 
-    const SeenMessageBox box = clickCredits();
-    EXPECT_TRUE(box.screen.contains(box.frame)) << "box " << box.frame.height() << " px tall";
-    EXPECT_TRUE(box.text.startsWith("Credit line 0 for everyone"));
-    EXPECT_TRUE(box.text.endsWith("only its beginning fits on the screen."));
-    EXPECT_EQ(caption()->text(), QString::fromLatin1(credits));
-}
-
-struct BoxTextCase
+struct LongCredits
 {
     const char *name;
     QString text;
-    QString shown;
+    QString beginning;
 };
 
-class BoxTextTest : public ::testing::TestWithParam<BoxTextCase>
+class LongCreditsTest : public CreditsTest, public ::testing::WithParamInterface<LongCredits>
 {
 };
 
-TEST_P(BoxTextTest, ShowsWhatFits)
+TEST_P(LongCreditsTest, AreCutToTheScreenInTheBoxAndKeptWholeInTheLabel)
 {
-    const QFont font = QGuiApplication::font();
-    EXPECT_EQ(textForBox(GetParam().text, font, QSize(1024, 768)), GetParam().shown);
+    const LongCredits &credits = GetParam();
+    folder.write("Credits.txt", credits.text.toUtf8());
+
+    const SeenMessageBox box = clickCredits();
+    EXPECT_TRUE(box.screen.contains(box.frame)) << QDebug::toString(box.frame).toStdString();
+    EXPECT_TRUE(box.text.startsWith(credits.beginning));
+    EXPECT_TRUE(box.text.endsWith(CutMark));
+    EXPECT_TRUE(box.text.isValidUtf16());
+    EXPECT_TRUE(caption()->text() == credits.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, BoxTextTest,
-                         ::testing::Values(BoxTextCase{"ShortKeepsEveryLine", "a\r\nb\rc\nd", "a\nb\nc\nd"},
-                                           BoxTextCase{"EmptyStaysEmpty", "", ""},
-                                           BoxTextCase{"TrailingLineEndKept", "a\r\n", "a\n"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LongCreditsTest,
+    ::testing::Values(
+        LongCredits{"ManyLines", QString("For everyone who helped\r\n").repeated(40'000),
+                    QString("For everyone who helped\n").repeated(40)},
+        LongCredits{"OneParagraph", QString("thanks ").repeated(5000), QString("thanks ").repeated(400)},
+        LongCredits{"OneWordWiderThanTheScreen", QString(200'000, u'x'), QString(30, u'x')},
+        LongCredits{"LinesTallerThanTheFont", QString("機関車の運転台\n").repeated(200), "機関車の運転台\n"},
+        LongCredits{"UnicodeLineSeparators", QString("line\u2028").repeated(2000), "line\u2028line"},
+        LongCredits{"SurrogatePairs", "x" + QString("🚂").repeated(50'000), "x🚂🚂"},
+        LongCredits{"APileOfAccents", u'e' + QString(200'000, u'\u0301'), "e\u0301"}),
+    caseName);
 
-TEST(BoxTextCutTest, ManyLinesAreCutWithAMark)
+TEST_F(CreditsTest, CreditsThatFitAreNeverCut)
 {
-    QString text;
-    for (int line = 0; line < 5000; ++line)
-        text += QStringLiteral("line %1\n").arg(line);
-    const QString shown = textForBox(text, QGuiApplication::font(), QSize(1024, 768));
-    EXPECT_LT(shown.count(u'\n'), 60);
-    EXPECT_TRUE(shown.startsWith("line 0\nline 1\n"));
-    EXPECT_TRUE(shown.contains("[…]"));
+    const auto boxFor = [this](const QString &credits) {
+        folder.write("Credits.txt", credits.toUtf8());
+        return clickCredits();
+    };
+    // Nearly as wide as a box gets without wrapping.
+    const QString line = QString("thanks ").repeated(8) + "to all";
+    const auto lines = [&](int count) { return QStringList(count, line).join(u'\n'); };
+
+    const SeenMessageBox tenLines = boxFor(lines(10));
+    const int lineHeight = boxFor(lines(11)).frame.height() - tenLines.frame.height();
+    const int mostLines = 10 + (tenLines.screen.height() - tenLines.frame.height()) / lineHeight;
+
+    const SeenMessageBox fullest = boxFor(lines(mostLines));
+    EXPECT_EQ(fullest.text, lines(mostLines));
+    EXPECT_TRUE(fullest.screen.contains(fullest.frame));
+    EXPECT_TRUE(boxFor(lines(mostLines + 1)).text.endsWith(CutMark));
+
+    const SeenMessageBox address = boxFor(QString(300, u'w') + "\nThe end");
+    EXPECT_EQ(address.text.count(u'w'), 300);
+    EXPECT_TRUE(address.text.endsWith("The end"));
+    EXPECT_TRUE(address.screen.contains(address.frame));
+}
+
+TEST_F(CreditsTest, EachKindOfLineEndIsOneLineBreakInTheBox)
+{
+    folder.write("Credits.txt", "a\r\nb\rc\nd\r\n");
+    EXPECT_EQ(clickCredits().text, "a\nb\nc\nd\n");
 }
 
 } // namespace

@@ -28,8 +28,7 @@ protected:
     {
         QPointer<Form2> from = window;
         click("Command2");
-        finishUnloads();
-        EXPECT_TRUE(from.isNull()) << "the main window stays loaded";
+        EXPECT_SOON(from.isNull()) << "the main window stays loaded";
         const QList<Form3 *> shown = shownWindows<Form3>();
         EXPECT_EQ(shown.size(), 1);
         return shown.value(0);
@@ -40,8 +39,7 @@ protected:
     {
         QPointer<Form3> from = history;
         QTest::mouseClick(control<QPushButton>(history, "Command1"), Qt::LeftButton);
-        finishUnloads();
-        EXPECT_TRUE(from.isNull()) << "the history window stays loaded";
+        EXPECT_SOON(from.isNull()) << "the history window stays loaded";
         ASSERT_EQ(shownWindows<Form2>().size(), 1);
         window = shownWindows<Form2>().constFirst();
         list = control<ListBox>(window, "List1");
@@ -120,8 +118,7 @@ TEST_P(HistoryKeyTest, TheKeyLeadsBackToTheMainWindow)
     ASSERT_SOON(QApplication::focusWidget() == control<QPushButton>(history, "Command1"));
     QPointer<Form3> from = history;
     QTest::keyClick(QApplication::focusWidget(), GetParam().key);
-    finishUnloads();
-    EXPECT_TRUE(from.isNull());
+    EXPECT_SOON(from.isNull());
     EXPECT_EQ(shownWindows<Form2>().size(), 1);
 }
 

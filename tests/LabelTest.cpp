@@ -1,7 +1,10 @@
+#include "CaseName.h"
+
 #include "common/Label.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -73,6 +76,54 @@ TEST(LabelTest, BreaksBetweenWordsAtTheBoxWidth)
 {
     const QString words = QStringLiteral("narrow gauge steam locomotive");
     EXPECT_GT(inkedHeight(rendered(words, QSize(60, 200))), inkedHeight(rendered(words, QSize(400, 200))));
+}
+
+struct Overflow
+{
+    const char *name;
+    QString text;
+};
+
+class LabelClipTest : public ::testing::TestWithParam<Overflow>
+{
+};
+
+TEST_P(LabelClipTest, ASmallBoxShowsExactlyTheTopOfATallOne)
+{
+    const QString &text = GetParam().text;
+    EXPECT_EQ(rendered(text, QSize(120, 40)), rendered(text, QSize(120, 4000)).copy(0, 0, 120, 40));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LabelClipTest,
+    ::testing::Values(Overflow{"ManyLines", QString("a line of the history\r\n").repeated(100)},
+                      Overflow{"OneLongParagraph", QString("narrow gauge steam locomotive ").repeated(60)},
+                      Overflow{"OneLongWord", QString("locomotive").repeated(100)},
+                      // QPainter takes what follows U+009C for a shorter variant of the text.
+                      Overflow{"StringTerminatorBelowTheEdge", QString("line\n").repeated(9) + u'\x9c' + "rest"}),
+    caseName);
+
+TEST(LabelTest, IsStaticTextToAScreenReader)
+{
+    Label label("Locomotive:");
+    label.show();
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(&label);
+    ASSERT_TRUE(spoken);
+    EXPECT_EQ(spoken->role(), QAccessible::StaticText);
+    EXPECT_EQ(spoken->text(QAccessible::Name), "Locomotive:");
+
+    label.setText("Model & textures");
+    EXPECT_EQ(spoken->text(QAccessible::Name), "Model & textures");
+
+    // A hidden label, such as the splash's count, has nothing to say.
+    label.hide();
+    EXPECT_TRUE(spoken->state().invisible);
+    EXPECT_EQ(spoken->text(QAccessible::Name), "");
+
+    label.show();
+    label.setText(QString("history ").repeated(100'000));
+    EXPECT_TRUE(spoken->text(QAccessible::Name).startsWith(label.text().first(2000)));
+    EXPECT_LT(spoken->text(QAccessible::Name).size(), 10'000);
 }
 
 TEST(LabelTest, ClipsAtItsLowerEdgeAndKeepsTheWholeText)

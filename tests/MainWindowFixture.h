@@ -20,6 +20,7 @@ protected:
         window = new Form2;
         window->Form_Load();
         window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         list = control<ListBox>(window, "List1");
         ASSERT_TRUE(list);
     }

@@ -120,6 +120,32 @@ TEST_F(MainWindowTest, TextIsTheSelectedEntryNotTheCurrentOne)
     EXPECT_EQ(list->selectedItems().size(), 1);
 }
 
+TEST_F(MainWindowTest, NoClickOrKeyTakesTheSelectionAway)
+{
+    const QPoint entry = list->visualItemRect(list->item(1)).center();
+    const QPoint underTheEntries = list->viewport()->rect().bottomLeft() + QPoint(20, 0);
+    ASSERT_FALSE(list->itemAt(underTheEntries));
+
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier}) {
+            for (const QPoint &point : {entry, underTheEntries}) {
+                SCOPED_TRACE(QDebug::toString(std::pair(std::pair(button, modifier), point)).toStdString());
+                list->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
+                QTest::mouseClick(list->viewport(), button, modifier, point);
+                EXPECT_EQ(list->text(), "483 Cab");
+                QTest::mouseDClick(list->viewport(), button, modifier, point);
+                EXPECT_EQ(list->text(), "483 Cab");
+            }
+        }
+    }
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(list->text(), "483 Cab");
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(3)).center());
+    EXPECT_EQ(list->text(), "Varlo Cab");
+}
+
 TEST_F(MainWindowTest, ListHasTheFocusAndTabWalksTheButtonsInOrder)
 {
     ASSERT_SOON(QApplication::focusWidget() == list);

@@ -35,6 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"LineEndsKept", "one\r\ntwo\nthree\rfour\r\n", "one\r\ntwo\nthree\rfour\r\n"},
         TextCase{"Empty", "", ""},
         TextCase{"MultiByteReadWhole", "K\xc3\xb6nig \xe2\x80\x94 Z\xc3\xbcrich\n", u"K\u00f6nig \u2014 Z\u00fcrich\n"_qs},
+        TextCase{"ByteOrderMarkDropped", "\xef\xbb\xbfK\xc3\xb6nig", "König"},
+        TextCase{"ByteOrderMarkAlone", "\xef\xbb\xbf", ""},
+        TextCase{"Windows1252", "Caf\xe9 \x96 \x93Varlo\x94 \xa9 M\xfcller\x92s \xa3 5\r\n", "Café – “Varlo” © Müller’s £ 5\r\n"},
+        TextCase{"Windows1252InTheLastByteOnly", "Caf\xe9", "Café"},
         TextCase{"BlanksQuotesAndMarkup", "  \"a\", <b>b</b> & c  ", "  \"a\", <b>b</b> & c  "}),
     [](const auto &info) { return std::string(info.param.name); });
 

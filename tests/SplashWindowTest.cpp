@@ -4,6 +4,7 @@
 
 #include "common/ImageBox.h"
 #include "common/Label.h"
+#include "common/Timer.h"
 #include "forms/Form1.h"
 #include "forms/Form2.h"
 
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         splash = new Form1;
-        timer = control<QTimer>(splash, "Timer1");
+        timer = control<Timer>(splash, "Timer1");
         count = control<Label>(splash, "Label1");
         slider = control<ImageBox>(splash, "Image2");
         ASSERT_TRUE(timer && count && slider);
@@ -42,7 +43,7 @@ protected:
     }
 
     QPointer<Form1> splash;
-    QPointer<QTimer> timer;
+    QPointer<Timer> timer;
     QPointer<Label> count;
     QPointer<ImageBox> slider;
 };
@@ -58,7 +59,7 @@ TEST_F(SplashWindowTest, OpensAsLaidOut)
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(splash->testAttribute(Qt::WA_QuitOnClose));
     EXPECT_FALSE(splash->windowIcon().isNull());
-    EXPECT_EQ(timer->interval(), 1);
+    EXPECT_EQ(timer->interval().count(), 1);
     EXPECT_TRUE(timer->isActive());
 
     auto *picture = control<ImageBox>(splash, "Image1");
@@ -107,7 +108,6 @@ TEST_F(SplashWindowTest, HandsOverOnTheHundredAndNinetyNinthTick)
     EXPECT_EQ(count->text(), "200");
     EXPECT_FLOAT_EQ(slider->left(), -3000 + 38 * 199);
     EXPECT_FALSE(timer->isActive());
-    EXPECT_FALSE(splash->isVisible());
 
     EXPECT_SOON(splash.isNull());
     EXPECT_TRUE(mainWindowShownFirst);
@@ -128,6 +128,27 @@ TEST_F(SplashWindowTest, RunningOnItsOwnClockHandsOverOnce)
     EXPECT_EQ(countAtUnload, "200");
     EXPECT_FALSE(clockRunningAtUnload);
     EXPECT_EQ(existingWindows<Form2>(), 1);
+}
+
+// However busy the machine is, the splash cannot outrun a quicker clock.
+TEST_F(SplashWindowTest, TicksSlowlyEnoughForTheSlideToBeSeen)
+{
+    QTimer quickerClock;
+    quickerClock.setTimerType(Qt::PreciseTimer);
+    const QSignalSpy quickerTicks(&quickerClock, &QTimer::timeout);
+    quickerClock.start(3);
+
+    bool handedOver = false;
+    QEventLoop loop;
+    QObject::connect(splash, &QObject::destroyed, &loop, [&] {
+        handedOver = true;
+        loop.quit();
+    });
+    QTimer::singleShot(WaitBoundMilliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+
+    EXPECT_TRUE(handedOver);
+    EXPECT_GT(quickerTicks.size(), 150);
 }
 
 TEST_F(SplashWindowTest, ErrorInATickShowsTheErrorBoxAndTheClockGoesOn)
@@ -168,7 +189,7 @@ TEST_F(SplashWindowTest, ErrorOnTheHandOffTickNeverHandsOverLater)
 TEST_F(SplashWindowTest, TicksWaitWhileTheErrorBoxIsOpen)
 {
     count->setText(QStringLiteral("not a count"));
-    QSignalSpy ticks(timer.data(), &QTimer::timeout);
+    QSignalSpy ticks(timer.data(), &Timer::timeout);
     qsizetype boxesOpenAtOnce = 0;
     MessageBoxWatcher watcher([&](QMessageBox &) {
         const qsizetype ticksWhenOpened = ticks.size();

@@ -1,0 +1,78 @@
+#include "CaseName.h"
+#include "EventLoop.h"
+#include "MainWindowFixture.h"
+#include "MessageBoxWatcher.h"
+#include "TestFolder.h"
+#include "Wait.h"
+#include "WindowEventLog.h"
+
+#include "common/HandOff.h"
+#include "common/Label.h"
+#include "forms/Form3.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HandOffTest : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        folder.write("658.qorv", "History.");
+    }
+
+    TestFolder folder;
+};
+
+TEST_F(HandOffTest, TheTargetIsOnScreenBeforeTheOldWindowLeavesIt)
+{
+    const WindowEventLog log;
+    EXPECT_TRUE(toolGoesOnAfter([this] {
+        click("Command2");
+        EXPECT_SOON(window.isNull());
+    }));
+    EXPECT_EQ(log.entries(), QStringList({"Form3 shown", "Form3 exposed", "Form2 hidden"}));
+}
+
+TEST_F(HandOffTest, NoHandlerOfTheOldWindowRunsForInputThatWasWaiting)
+{
+    select("483 Cab");
+    MessageBoxWatcher watcher;
+    EXPECT_TRUE(toolGoesOnAfter([this] {
+        // With no script and no credits in the folder, each of these would
+        // open a box, open a second history window or end the tool.
+        click("Command2");
+        for (const char *name : {"Command2", "go", "restore", "info", "Label1", "Command3", "Command1"})
+            click(name);
+        EXPECT_SOON(window.isNull());
+    }));
+    EXPECT_TRUE(watcher.seen().isEmpty());
+    EXPECT_EQ(existingWindows<Form3>(), 1);
+}
+
+TEST_F(HandOffTest, ClosingTheTargetBeforeItIsOnScreenEndsTheTool)
+{
+    EXPECT_FALSE(toolGoesOnAfter([this] {
+        click("Command2");
+        for (Form3 *history : shownWindows<Form3>())
+            history->close();
+    }));
+}
+
+class NeverExposed : public QWidget
+{
+public:
+    NeverExposed() { setAttribute(Qt::WA_DontShowOnScreen); }
+    void Form_Load() { }
+};
+
+TEST_F(HandOffTest, ATargetThatIsNeverExposedCannotKeepTheOldWindow)
+{
+    HandOff<NeverExposed>(*window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_SOON(window.isNull());
+}
+
+} // namespace
