@@ -30,16 +30,6 @@ void ImageBox::setLeft(float twips)
     move(pixels, y());
 }
 
-const QPixmap &ImageBox::picture() const
-{
-    return m_picture;
-}
-
-ImageBox::Fit ImageBox::fit() const
-{
-    return m_fit;
-}
-
 void ImageBox::paintEvent(QPaintEvent *)
 {
     // Scaled once, to the screen's own pixels. QPainter's smoothing would not

@@ -22,9 +22,6 @@ public:
     // Throws std::overflow_error when the left lies beyond any screen.
     void setLeft(float twips);
 
-    const QPixmap &picture() const;
-    Fit fit() const;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -14,7 +14,7 @@ Timer::Timer(std::chrono::milliseconds interval, QObject *parent)
 {
     m_clock.setTimerType(Qt::PreciseTimer);
     connect(&m_clock, &QTimer::timeout, this, &Timer::timeout);
-    start();
+    m_clock.start(std::max(interval, ShortestPeriod));
 }
 
 std::chrono::milliseconds Timer::interval() const
@@ -25,11 +25,6 @@ std::chrono::milliseconds Timer::interval() const
 bool Timer::isActive() const
 {
     return m_clock.isActive();
-}
-
-void Timer::start()
-{
-    m_clock.start(std::max(m_interval, ShortestPeriod));
 }
 
 void Timer::stop()

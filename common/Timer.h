@@ -19,7 +19,6 @@ public:
     std::chrono::milliseconds interval() const;
 
     bool isActive() const;
-    void start();
     void stop();
 
 signals:

@@ -1,7 +1,8 @@
 #include "CaseName.h"
 #include "MainWindowFixture.h"
 #include "MessageBoxWatcher.h"
-#include "TestFolder.h"
+#include "Pixels.h"
+#include "Wait.h"
 
 #include "common/Label.h"
 
@@ -20,14 +21,20 @@ protected:
         click("Command3");
         return watcher.only();
     }
-
-    TestFolder folder;
 };
 
 TEST_F(CreditsTest, ShowsTheFileBesideTheListAndInItsBox)
 {
-    folder.write(QStringLiteral("Credits.txt"), "Model: A. Builder\r\nCab: B. Painter\r\n<b>&amp;</b> & more");
-    const SeenMessageBox box = clickCredits();
+    folder.write("Credits.txt", "Model: A. Builder\r\nCab: B. Painter\r\n<b>&amp;</b> & more");
+    const QImage before = onScreen(caption());
+
+    // The label has changed by the time the box is up.
+    MessageBoxWatcher watcher([&](QMessageBox &) {
+        EXPECT_SOON(onScreen(caption()) != before);
+        EXPECT_EQ(onScreen(caption()), drawnRows({"Model: A.", "Builder"}, caption()->font(), caption()->size()));
+    });
+    click("Command3");
+    const SeenMessageBox box = watcher.only();
 
     // One line break for each line end, markup left as it stands.
     EXPECT_EQ(box.look(), (BoxLook{"Credits:", "Model: A. Builder\nCab: B. Painter\n<b>&amp;</b> & more",
@@ -38,33 +45,21 @@ TEST_F(CreditsTest, ShowsTheFileBesideTheListAndInItsBox)
 
 TEST_F(CreditsTest, EachClickReadsTheFileAgain)
 {
-    folder.write(QStringLiteral("Credits.txt"), "first");
+    folder.write("Credits.txt", "first");
     EXPECT_EQ(clickCredits().text, "first");
-    folder.write(QStringLiteral("Credits.txt"), "second\nedition");
+    folder.write("Credits.txt", "second\nedition");
     EXPECT_EQ(clickCredits().text, "second\nedition");
     EXPECT_EQ(caption()->text(), "second\nedition");
 }
 
 TEST_F(CreditsTest, EmptyAndMultiByteFiles)
 {
-    folder.write(QStringLiteral("Credits.txt"), "");
+    folder.write("Credits.txt", "");
     EXPECT_EQ(clickCredits().text, "");
     EXPECT_EQ(caption()->text(), "");
 
-    folder.write(QStringLiteral("Credits.txt"), "Gr\xc3\xbc\xc3\x9f""e \xe2\x80\x94 \xe2\x9c\x93");
+    folder.write("Credits.txt", "Gr\xc3\xbc\xc3\x9f""e \xe2\x80\x94 \xe2\x9c\x93");
     EXPECT_EQ(clickCredits().text, u"Gr\u00fc\u00dfe \u2014 \u2713"_qs);
-}
-
-TEST_F(CreditsTest, MissingFileIsReportedAndChangesNothing)
-{
-    select(QStringLiteral("483 Cab"));
-    const SeenMessageBox report = clickCredits();
-    EXPECT_NE(report.title, "Credits:");
-    EXPECT_EQ(report.icon, QMessageBox::Critical);
-    EXPECT_TRUE(report.text.contains("Credits.txt")) << report.text.toStdString();
-    EXPECT_EQ(caption()->text(), "Locomotive:");
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(list->text(), "483 Cab");
 }
 
 const QString CutMark = "\n\n[…] The text goes on; only its beginning fits on the screen.";
@@ -86,7 +81,7 @@ TEST_P(LongCreditsTest, AreCutToTheScreenInTheBoxAndKeptWholeInTheLabel)
     folder.write("Credits.txt", credits.text.toUtf8());
 
     const SeenMessageBox box = clickCredits();
-    EXPECT_TRUE(box.screen.contains(box.frame)) << QDebug::toString(box.frame).toStdString();
+    EXPECT_TRUE(box.screen.contains(box.frame)) << ::testing::PrintToString(box.frame);
     EXPECT_TRUE(box.text.startsWith(credits.beginning));
     EXPECT_TRUE(box.text.endsWith(CutMark));
     EXPECT_TRUE(box.text.isValidUtf16());

@@ -1,4 +1,5 @@
 #include "TestFolder.h"
+#include "Wait.h"
 #include "WindowFinder.h"
 
 #include "common/HandOff.h"
@@ -27,8 +28,15 @@ constexpr int StillRunning = 99;
 {
     QApplication::setQuitOnLastWindowClosed(true);
     QTimer::singleShot(0, act);
-    QTimer::singleShot(10000, [] { std::_Exit(StillRunning); });
+    QTimer::singleShot(3 * WaitBoundMilliseconds, [] { std::_Exit(StillRunning); });
     std::exit(QApplication::exec());
+}
+
+// In the process under test, a failure can only be told by the exit code.
+void awaitOrFail(const std::function<bool()> &condition)
+{
+    if (!QTest::qWaitFor(condition, WaitBoundMilliseconds))
+        std::_Exit(EXIT_FAILURE);
 }
 
 Form2 *openMainWindow()
@@ -36,6 +44,7 @@ Form2 *openMainWindow()
     auto *splash = new Form1;
     splash->show();
     HandOff<Form2>(*splash);
+    awaitOrFail([] { return existingWindows<Form1>() == 0; });
     return shownWindows<Form2>().constFirst();
 }
 
@@ -71,12 +80,10 @@ TEST(EndingDeathTest, ClosingTheHistoryWindowEndsTheProcess)
 {
     EXPECT_EXIT(runToTheEnd([] {
                     static TestFolder folder;
-                    folder.write(QStringLiteral("658.qorv"), "History.");
+                    folder.write("658.qorv", "History.");
                     Form2 *window = openMainWindow();
                     QTest::mouseClick(control<QPushButton>(window, "Command2"), Qt::LeftButton);
-                    finishUnloads();
-                    if (shownWindows<Form3>().size() != 1)
-                        std::_Exit(4);
+                    awaitOrFail([] { return existingWindows<Form2>() == 0; });
                     shownWindows<Form3>().constFirst()->close();
                 }),
                 ::testing::ExitedWithCode(0), "");

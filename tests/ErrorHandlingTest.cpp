@@ -1,10 +1,10 @@
+#include "CaseName.h"
+#include "EventLoop.h"
+#include "MainWindowFixture.h"
 #include "MessageBoxWatcher.h"
-#include "TestFolder.h"
-#include "WindowFinder.h"
 
 #include "common/Handler.h"
-#include "common/ListBox.h"
-#include "forms/Form2.h"
+#include "common/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ public:
         bindHandler(button, &QPushButton::clicked, this, &Thrower::fail, catches);
         bindHandler(this, &QObject::objectNameChanged, this, &Thrower::failStrangely, catches);
     }
-    void fail() { throw std::runtime_error("the reason it failed"); }
+    void fail() { throw std::runtime_error("the <b>reason</b> it failed"); }
     void failStrangely() { throw 42; }
 
     QPushButton *button;
@@ -35,8 +35,7 @@ struct ErrorCase
     const char *name;
     Catches catches;
     bool strange;
-    QString title;
-    QString text;
+    BoxLook box;
 };
 
 class ErrorHandlingTest : public ::testing::TestWithParam<ErrorCase>
@@ -48,55 +47,67 @@ protected:
 TEST_P(ErrorHandlingTest, ShowsOneBoxAndTheWindowStays)
 {
     const ErrorCase &error = GetParam();
-    auto *window = new Thrower(error.catches);
+    const QPointer window = new Thrower(error.catches);
     window->show();
 
     MessageBoxWatcher watcher;
-    if (error.strange)
-        window->setObjectName(QStringLiteral("trigger"));
-    else
-        QTest::mouseClick(window->button, Qt::LeftButton);
+    EXPECT_TRUE(toolGoesOnAfter([&] {
+        if (error.strange)
+            window->setObjectName("trigger");
+        else
+            QTest::mouseClick(window->button, Qt::LeftButton);
+    }));
 
-    const SeenMessageBox box = watcher.only();
-    EXPECT_EQ(box.title, error.title);
-    EXPECT_TRUE(box.text.contains(error.text)) << box.text.toStdString();
-    EXPECT_EQ(box.icon, QMessageBox::Critical);
-    EXPECT_EQ(box.buttons, QMessageBox::Ok);
-    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(watcher.only().look(), error.box);
+    EXPECT_TRUE(window && window->isVisible());
+}
+
+BoxLook report(const QString &error)
+{
+    return {"Varlo Settings and Information", "An error stopped the last action:\n" + error, QMessageBox::Critical};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Handlers, ErrorHandlingTest,
     ::testing::Values(
-        ErrorCase{"CaughtShowsTheErrorBox", Catches::Errors, false, "Error", "This has caused an error..."},
-        ErrorCase{"UncaughtIsReportedByName", Catches::Nothing, false, "Varlo Settings and Information",
-                  "the reason it failed"},
-        ErrorCase{"UncaughtOfNoKnownKind", Catches::Nothing, true, "Varlo Settings and Information",
-                  "An unknown error."}),
-    [](const auto &info) { return std::string(info.param.name); });
+        ErrorCase{"CaughtShowsTheErrorBox", Catches::Errors, false, ErrorBox},
+        ErrorCase{"UncaughtIsReportedByName", Catches::Nothing, false, report("the <b>reason</b> it failed")},
+        ErrorCase{"UncaughtOfNoKnownKind", Catches::Nothing, true, report("An unknown error.")}),
+    caseName);
 
-// Mended from ending the tool: an error that nothing caught is reported, and
-// the windows stay as they were for the user to go on.
-TEST(UncaughtErrorTest, MainWindowGoesOnAfterTheReport)
+struct MissingFile
 {
-    TestFolder emptyFolder;
-    auto *window = new Form2;
-    window->Form_Load();
-    window->show();
-    auto *list = control<ListBox>(window, "List1");
-    list->item(4)->setSelected(true);
+    const char *name;
+    const char *button;
+    QString file;
+};
 
-    {
+class MissingFileTest : public MainWindowFixture, public ::testing::WithParamInterface<MissingFile>
+{
+};
+
+TEST_P(MissingFileTest, IsReportedOverTheMainWindowWhichGoesOnAsItWas)
+{
+    select("Scotsman Cab");
+    // The second click shows that the window still answers.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
         MessageBoxWatcher watcher;
-        QTest::mouseClick(control<QPushButton>(window, "restore"), Qt::LeftButton);
-        const SeenMessageBox report = watcher.only();
-        EXPECT_TRUE(report.text.contains("restore.bat")) << report.text.toStdString();
-        EXPECT_NE(report.text, "This has caused an error...");
+        ASSERT_TRUE(toolGoesOnAfter([this] { click(GetParam().button); }));
+
+        const SeenMessageBox box = watcher.only();
+        EXPECT_TRUE(isReportNaming(box, u'"' + GetParam().file + u'"'));
+        EXPECT_EQ(box.overWindow, "Form2");
+        ASSERT_EQ(shownWindows<QWidget>(), QList<QWidget *>{window});
+        EXPECT_EQ(list->text(), "Scotsman Cab");
+        EXPECT_EQ(control<Label>(window, "Label2")->text(), "Locomotive:");
     }
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(list->text(), "Scotsman Cab");
-    EXPECT_EQ(shownWindows<Form2>().size(), 1);
-    closeAllWindows();
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, MissingFileTest,
+                         ::testing::Values(MissingFile{"RestoreScript", "restore", "restore.bat"},
+                                           MissingFile{"Credits", "Command3", "Credits.txt"},
+                                           MissingFile{"History", "Command2", "658.qorv"}),
+                         caseName);
 
 } // namespace

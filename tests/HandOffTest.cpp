@@ -1,13 +1,10 @@
-#include "CaseName.h"
 #include "EventLoop.h"
 #include "MainWindowFixture.h"
 #include "MessageBoxWatcher.h"
-#include "TestFolder.h"
 #include "Wait.h"
 #include "WindowEventLog.h"
 
 #include "common/HandOff.h"
-#include "common/Label.h"
 #include "forms/Form3.h"
 
 #include <gtest/gtest.h>
@@ -22,18 +19,30 @@ protected:
         MainWindowFixture::SetUp();
         folder.write("658.qorv", "History.");
     }
-
-    TestFolder folder;
 };
 
 TEST_F(HandOffTest, TheTargetIsOnScreenBeforeTheOldWindowLeavesIt)
 {
     const WindowEventLog log;
-    EXPECT_TRUE(toolGoesOnAfter([this] {
+    EXPECT_TRUE(toolGoesOnAfter([&] {
         click("Command2");
+        // It goes with the exposure, not when the wait for that runs out.
+        EXPECT_SOON(log.entries().contains("Form3 exposed"));
+        EXPECT_TRUE(window.isNull() || window->isHidden());
         EXPECT_SOON(window.isNull());
     }));
     EXPECT_EQ(log.entries(), QStringList({"Form3 shown", "Form3 exposed", "Form2 hidden"}));
+}
+
+TEST_F(HandOffTest, ATargetThatFailsToLoadIsNeverShown)
+{
+    ASSERT_TRUE(QFile::remove("658.qorv"));
+    const WindowEventLog log;
+    MessageBoxWatcher watcher;
+    click("Command2");
+    EXPECT_TRUE(isReportNaming(watcher.only(), "\"658.qorv\""));
+    EXPECT_EQ(log.entries(), QStringList());
+    EXPECT_EQ(existingWindows<Form3>(), 0);
 }
 
 TEST_F(HandOffTest, NoHandlerOfTheOldWindowRunsForInputThatWasWaiting)

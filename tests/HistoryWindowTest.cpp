@@ -1,15 +1,14 @@
+#include "CaseName.h"
 #include "MainWindowFixture.h"
 #include "MessageBoxWatcher.h"
-#include "TestFolder.h"
+#include "Pixels.h"
 #include "Wait.h"
 
-#include "common/ImageBox.h"
 #include "common/Label.h"
 #include "forms/Form3.h"
 
 #include <gtest/gtest.h>
 
-#include <QFontInfo>
 #include <QPushButton>
 
 namespace {
@@ -20,7 +19,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        folder.write(QStringLiteral("658.qorv"), "Built for the mountain line.\r\nNow awaiting restoration.");
+        folder.write("658.qorv", "Built for the mountain line.\r\nNow awaiting restoration.");
     }
 
     // Opens the history window from the main window; the main window goes.
@@ -44,8 +43,6 @@ protected:
         window = shownWindows<Form2>().constFirst();
         list = control<ListBox>(window, "List1");
     }
-
-    TestFolder folder;
 };
 
 TEST_F(HistoryWindowTest, OpensAsLaidOut)
@@ -55,7 +52,7 @@ TEST_F(HistoryWindowTest, OpensAsLaidOut)
     EXPECT_EQ(history->windowTitle(), "Varlo History and Information");
     EXPECT_EQ(history->geometry(), QRect(286, 67, 476, 751));
     EXPECT_FALSE(history->windowFlags().testFlag(Qt::Tool));
-    EXPECT_FALSE(history->windowIcon().isNull());
+    EXPECT_TRUE(showsToolIcon(history));
 
     const struct
     {
@@ -75,18 +72,14 @@ TEST_F(HistoryWindowTest, OpensAsLaidOut)
               "658 awaiting its restoration at Antonito, Colorado on the CTSRR");
     auto *title = control<Label>(history, "Label1");
     EXPECT_EQ(title->text(), "Varlo History and     Information");
-    EXPECT_EQ(title->font().family(), "Times New Roman");
-    EXPECT_EQ(title->font().pointSize(), 36);
-    EXPECT_TRUE(title->font().bold());
-    EXPECT_FALSE(title->font().italic());
-    // Whatever face the system puts in its place draws it bold and large.
-    EXPECT_TRUE(QFontInfo(title->font()).bold());
+    const QSize firstRow(title->width(), 54);
+    EXPECT_EQ(onScreen(title).copy({QPoint(), firstRow}),
+              drawnRows({"Varlo History"}, QFont("Times New Roman", 36, QFont::Bold), firstRow));
 
-    auto *photograph = control<ImageBox>(history, "Image1");
-    EXPECT_EQ(photograph->fit(), ImageBox::Fit::Stretch);
-    EXPECT_EQ(photograph->picture().size(), QSize(800, 600));
+    EXPECT_TRUE(showsPicture(onScreen(control<QWidget>(history, "Image1")), "photograph.jpg"));
 
-    EXPECT_EQ(control<Label>(history, "Label2")->text(), "Built for the mountain line.\r\nNow awaiting restoration.");
+    auto *text = control<Label>(history, "Label2");
+    EXPECT_EQ(onScreen(text), drawnRows({"Built for the mountain line.", "Now awaiting restoration."}, history->font(), text->size()));
 }
 
 TEST_F(HistoryWindowTest, ReturnIsTheOnlyControlThatTakesTheFocus)
@@ -125,16 +118,19 @@ TEST_P(HistoryKeyTest, TheKeyLeadsBackToTheMainWindow)
 INSTANTIATE_TEST_SUITE_P(Keys, HistoryKeyTest,
                          ::testing::Values(NamedKey{"Return", Qt::Key_Return}, NamedKey{"Enter", Qt::Key_Enter},
                                            NamedKey{"Space", Qt::Key_Space}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         caseName);
 
 TEST_F(HistoryWindowTest, EveryVisitReadsTheFileAgainAndReturnsToAFreshMainWindow)
 {
+    folder.write("Credits.txt", "The builders");
     MessageBoxWatcher watcher;
     for (int visit = 1; visit <= 3; ++visit) {
         SCOPED_TRACE(visit);
-        select(QStringLiteral("487 Cab"));
-        click("Command3"); // puts the credits, or their report, beside the list
-        folder.write(QStringLiteral("658.qorv"), QByteArray("Visit ") + QByteArray::number(visit));
+        select("487 Cab");
+        click("Command3");
+        ASSERT_EQ(control<Label>(window, "Label2")->text(), "The builders");
+        window->setGeometry(10, 40, 600, 600);
+        folder.write("658.qorv", QByteArray("Visit ") + QByteArray::number(visit));
 
         Form3 *history = openHistory();
         ASSERT_TRUE(history);
@@ -149,37 +145,23 @@ TEST_F(HistoryWindowTest, EveryVisitReadsTheFileAgainAndReturnsToAFreshMainWindo
     }
 }
 
-TEST_F(HistoryWindowTest, MissingHistoryIsReportedOverTheMainWindowWhichStays)
-{
-    QFile::remove(folder.pathOf(QStringLiteral("658.qorv")));
-    select(QStringLiteral("Scotsman Cab"));
-
-    MessageBoxWatcher watcher;
-    click("Command2");
-    finishUnloads();
-
-    const SeenMessageBox report = watcher.only();
-    EXPECT_TRUE(report.text.contains("\"658.qorv\"")) << report.text.toStdString();
-    EXPECT_NE(report.text, "This has caused an error...");
-    EXPECT_EQ(report.icon, QMessageBox::Critical);
-    EXPECT_EQ(existingWindows<Form3>(), 0);
-    ASSERT_FALSE(window.isNull());
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(list->text(), "Scotsman Cab");
-}
-
 TEST_F(HistoryWindowTest, LongHistoryIsClippedAndNothingElseMoves)
 {
     QByteArray history;
     for (int line = 0; line < 20000; ++line)
         history += "The engine worked the mountain grades for many years. ";
-    folder.write(QStringLiteral("658.qorv"), history);
+    folder.write("658.qorv", history);
 
     Form3 *shown = openHistory();
     ASSERT_TRUE(shown);
     auto *text = control<Label>(shown, "Label2");
     EXPECT_EQ(text->text(), QString::fromLatin1(history));
     EXPECT_EQ(text->geometry(), QRect(16, 176, 441, 289));
+    // The text fills its box to the last row, and begins as a short one does.
+    const QImage page = onScreen(text);
+    EXPECT_GT(inkedArea(page).bottom(), text->height() - text->fontMetrics().height());
+    const QSize firstWords(200, text->fontMetrics().height());
+    EXPECT_EQ(page.copy({QPoint(), firstWords}), drawnRows({history.first(100)}, text->font(), firstWords));
     EXPECT_EQ(control<QWidget>(shown, "Image1")->geometry(), QRect(64, 472, 336, 216));
     EXPECT_EQ(control<QWidget>(shown, "Command1")->geometry(), QRect(184, 712, 97, 33));
     EXPECT_EQ(shown->geometry(), QRect(286, 67, 476, 751));

@@ -1,4 +1,7 @@
 #include "CaseName.h"
+#include "Pixels.h"
+#include "Printers.h"
+#include "Wait.h"
 
 #include "common/Label.h"
 
@@ -11,72 +14,52 @@
 
 namespace {
 
-QImage rendered(const QString &text, QSize size = QSize(200, 120))
+// Not the application's font, so that a label that ignores its own is seen.
+QFont labelFont()
+{
+    QFont font("Liberation Mono");
+    font.setPixelSize(10); // six pixels to a character
+    return font;
+}
+
+QImage rendered(const QString &text, QSize size)
 {
     Label label(text);
+    label.setFont(labelFont());
     label.resize(size);
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
+    label.show();
+    return onScreen(&label);
 }
 
-// How far down the box anything is drawn: one past the lowest inked row.
-int inkedHeight(const QImage &image)
-{
-    for (int row = image.height() - 1; row >= 0; --row) {
-        for (int column = 0; column < image.width(); ++column) {
-            if (image.pixel(column, row) != qRgb(255, 255, 255))
-                return row + 1;
-        }
-    }
-    return 0;
-}
-
-struct SameLook
+struct Look
 {
     const char *name;
     QString text;
-    QString looksLike;
+    QStringList rows;
 };
 
-class LabelLookTest : public ::testing::TestWithParam<SameLook>
+class LabelLookTest : public ::testing::TestWithParam<Look>
 {
 };
 
-TEST_P(LabelLookTest, DrawsAsExpected)
+TEST_P(LabelLookTest, DrawsTheseRows)
 {
-    EXPECT_EQ(rendered(GetParam().text), rendered(GetParam().looksLike));
+    const QSize twentyCharactersWide(123, 80);
+    EXPECT_EQ(rendered(GetParam().text, twentyCharactersWide),
+              drawnRows(GetParam().rows, labelFont(), twentyCharactersWide));
 }
 
-// Every kind of line end is one line break, and no glyph for it shows.
 INSTANTIATE_TEST_SUITE_P(
-    LineEnds, LabelLookTest,
-    ::testing::Values(SameLook{"CarriageReturnAndLineFeed", "first\r\nsecond", "first\nsecond"},
-                      SameLook{"CarriageReturnAlone", "first\rsecond", "first\nsecond"}),
-    [](const auto &info) { return std::string(info.param.name); });
-
-TEST(LabelTest, KeepsMarkupAsText)
-{
-    Label label(QStringLiteral("<b>bold</b> & more"));
-    EXPECT_EQ(label.text(), "<b>bold</b> & more");
-    EXPECT_NE(rendered(label.text()), rendered(QStringLiteral("bold & more")));
-}
-
-TEST(LabelTest, StartsANewLineAtEachLineEnd)
-{
-    const int oneLine = inkedHeight(rendered(QStringLiteral("Engine")));
-    const int twoLines = inkedHeight(rendered(QStringLiteral("Engine\nEngine")));
-    const int blankBetween = inkedHeight(rendered(QStringLiteral("Engine\n\nEngine")));
-    EXPECT_GT(twoLines, oneLine);
-    EXPECT_GT(blankBetween, twoLines);
-}
-
-TEST(LabelTest, BreaksBetweenWordsAtTheBoxWidth)
-{
-    const QString words = QStringLiteral("narrow gauge steam locomotive");
-    EXPECT_GT(inkedHeight(rendered(words, QSize(60, 200))), inkedHeight(rendered(words, QSize(400, 200))));
-}
+    Texts, LabelLookTest,
+    ::testing::Values(Look{"LineFeed", "first\nsecond", {"first", "second"}},
+                      Look{"CarriageReturnAndLineFeed", "first\r\nsecond", {"first", "second"}},
+                      Look{"CarriageReturnAlone", "first\rsecond", {"first", "second"}},
+                      Look{"BlankLine", "first\r\n\r\nthird", {"first", "", "third"}},
+                      Look{"MarkupAsItStands", "<b>a</b> &amp; *b*", {"<b>a</b> &amp; *b*"}},
+                      Look{"BlanksKept", "and     more", {"and     more"}},
+                      Look{"BrokenBetweenWords", "narrow gauge steam locomotive", {"narrow gauge steam", "locomotive"}},
+                      Look{"OverWideWordBrokenAtTheEdge", "abcdefghijklmnopqrstuvwxyz", {"abcdefghijklmnopqrst", "uvwxyz"}}),
+    caseName);
 
 struct Overflow
 {
@@ -126,28 +109,30 @@ TEST(LabelTest, IsStaticTextToAScreenReader)
     EXPECT_LT(spoken->text(QAccessible::Name).size(), 10'000);
 }
 
-TEST(LabelTest, ClipsAtItsLowerEdgeAndKeepsTheWholeText)
+TEST(LabelTest, ANewTextIsDrawnAndKeptWholeInABoxThatDoesNotGrow)
 {
-    QString text;
-    for (int line = 0; line < 2000; ++line)
-        text += QStringLiteral("line %1 of the history\r\n").arg(line);
-    Label label(text);
-    label.resize(120, 40);
-    EXPECT_EQ(label.text(), text);
-    EXPECT_EQ(label.size(), QSize(120, 40));
-    // The small box shows exactly the top of what a tall one shows.
-    EXPECT_EQ(rendered(text, QSize(120, 40)), rendered(text, QSize(120, 400)).copy(0, 0, 120, 40));
-    EXPECT_EQ(inkedHeight(rendered(text, QSize(120, 400))), 400);
+    Label label("Locomotive:");
+    label.setFont(labelFont());
+    label.resize(120, 400);
+    label.show();
+    onScreen(&label);
+
+    const QStringList lines(2000, "line of the history");
+    label.setText(lines.join("\r\n"));
+    EXPECT_SOON(onScreen(&label) == drawnRows(lines, labelFont(), QSize(120, 400)));
+    EXPECT_EQ(label.text(), lines.join("\r\n"));
 }
 
 TEST(LabelTest, EmitsClickedForAClickInsideIt)
 {
-    Label label(QStringLiteral("Change Cabview:"));
+    Label label("Change Cabview:");
     label.resize(90, 17);
     label.show();
     QSignalSpy clicks(&label, &Label::clicked);
     QTest::mouseClick(&label, Qt::LeftButton);
     QTest::mouseClick(&label, Qt::RightButton);
+    QTest::mousePress(&label, Qt::LeftButton);
+    QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(200, 5));
     EXPECT_EQ(clicks.size(), 1);
     EXPECT_EQ(label.focusPolicy(), Qt::NoFocus);
 }

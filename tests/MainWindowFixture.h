@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Printers.h"
+#include "TestFolder.h"
 #include "WindowFinder.h"
 
 #include "common/ListBox.h"
@@ -11,7 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 
-// A main window loaded and showing, as the tool opens it.
+// A main window loaded and showing, as the tool opens it, in an empty add-on
+// folder.
 class MainWindowFixture : public ::testing::Test
 {
 protected:
@@ -41,6 +44,7 @@ protected:
         QTest::mouseClick(target, Qt::LeftButton);
     }
 
+    TestFolder folder;
     QPointer<Form2> window;
     QPointer<ListBox> list;
 };

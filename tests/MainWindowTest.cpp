@@ -1,8 +1,8 @@
-#include "WindowFinder.h"
+#include "MainWindowFixture.h"
+#include "Pixels.h"
 #include "Wait.h"
 
 #include "common/HandOff.h"
-#include "common/ImageBox.h"
 #include "common/Label.h"
 #include "common/ListBox.h"
 #include "forms/Form1.h"
@@ -16,23 +16,7 @@
 
 namespace {
 
-class MainWindowTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        window = new Form2;
-        window->Form_Load();
-        window->show();
-        window->activateWindow();
-        list = control<ListBox>(window, "List1");
-        ASSERT_TRUE(list);
-    }
-    void TearDown() override { closeAllWindows(); }
-
-    QPointer<Form2> window;
-    QPointer<ListBox> list;
-};
+using MainWindowTest = MainWindowFixture;
 
 struct PlacedControl
 {
@@ -46,7 +30,7 @@ TEST_F(MainWindowTest, OpensAsLaidOut)
     EXPECT_EQ(window->windowTitle(), "Varlo Settings and Information");
     EXPECT_EQ(window->geometry(), QRect(271, 162, 501, 484));
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::Tool));
-    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_TRUE(showsToolIcon(window));
 
     const PlacedControl layout[] = {
         {"Command3", {264, 448, 65, 25}, "Credits"},
@@ -74,9 +58,7 @@ TEST_F(MainWindowTest, OpensAsLaidOut)
             EXPECT_EQ(label->text(), placed.caption);
         }
     }
-    auto *picture = control<ImageBox>(window, "Image1");
-    EXPECT_EQ(picture->fit(), ImageBox::Fit::Stretch);
-    EXPECT_EQ(picture->picture().size(), QSize(512, 512));
+    EXPECT_TRUE(showsPicture(onScreen(control<QWidget>(window, "Image1")), "title.bmp"));
 }
 
 TEST_F(MainWindowTest, NothingMovesWhenTheWindowIsResized)
@@ -176,9 +158,11 @@ TEST_F(MainWindowTest, EnterAndEscapeInTheListPressNoButton)
         QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
     ASSERT_SOON(QApplication::focusWidget() == list);
 
+    select("483 Cab");
     QTest::keyClick(list, Qt::Key_Return);
     QTest::keyClick(list, Qt::Key_Enter);
     QTest::keyClick(list, Qt::Key_Escape);
+    QTest::keyClick(control<QPushButton>(window, "Command1"), Qt::Key_Escape);
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(window->isVisible());
 }
@@ -216,7 +200,7 @@ TEST(MainWindowLoadTest, EachHandOffLoadsAFreshMainWindow)
         EXPECT_EQ(control<Label>(window, "Label2")->text(), "Locomotive:");
 
         list->item(2)->setSelected(true);
-        control<Label>(window, "Label2")->setText(QStringLiteral("changed"));
+        control<Label>(window, "Label2")->setText("changed");
         window->move(10, 10);
         closeAllWindows();
     }

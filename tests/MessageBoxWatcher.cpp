@@ -1,7 +1,5 @@
 #include "MessageBoxWatcher.h"
 
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QScreen>
@@ -10,7 +8,14 @@
 void PrintTo(const BoxLook &look, std::ostream *out)
 {
     *out << "box titled \"" << look.title.toStdString() << "\" with icon " << int(look.icon) << ", buttons 0x"
-         << std::hex << look.buttons.toInt() << std::dec << ", text \"" << look.text.toStdString() << '"';
+         << std::hex << look.buttons.toInt() << std::dec << ", format " << int(look.format) << ", text \"" << look.text.toStdString() << '"';
+}
+
+::testing::AssertionResult isReportNaming(const BoxLook &box, const QString &cause)
+{
+    if (box == BoxLook{"Varlo Settings and Information", box.text, QMessageBox::Critical} && box.text.contains(cause))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << ::testing::PrintToString(box);
 }
 
 MessageBoxWatcher::MessageBoxWatcher(std::function<void(QMessageBox &)> whileOpen)
@@ -45,6 +50,9 @@ void MessageBoxWatcher::poll()
     seen.text = box->text();
     seen.icon = box->icon();
     seen.buttons = box->standardButtons();
+    seen.format = box->textFormat();
+    seen.overWindow = box->parent() ? box->parent()->objectName() : QString();
+    seen.font = box->font();
     seen.frame = box->frameGeometry();
     seen.screen = box->screen()->availableGeometry();
     m_seen << seen;

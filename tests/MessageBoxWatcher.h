@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -17,6 +19,8 @@ struct BoxLook
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    // In any other format the user would not read `text` as it stands.
+    Qt::TextFormat format = Qt::PlainText;
 
     bool operator==(const BoxLook &) const = default;
 };
@@ -26,11 +30,16 @@ void PrintTo(const BoxLook &look, std::ostream *out);
 inline const BoxLook ErrorBox{QStringLiteral("Error"), QStringLiteral("This has caused an error..."),
                               QMessageBox::Critical};
 
+// The report of an error that no handler catches, naming `cause`.
+::testing::AssertionResult isReportNaming(const BoxLook &box, const QString &cause);
+
 // What a message box showed while it was open, and where.
 struct SeenMessageBox : BoxLook
 {
     const BoxLook &look() const { return *this; }
 
+    QString overWindow;
+    QFont font;
     QRect frame;
     QRect screen;
 };

@@ -45,9 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
         Note{"Scotsman Cab", "Scotsman Cab", "This is the cab from the default Flying Scotsman."}),
     [](const auto &info) { return info.param.label.split(' ').constFirst().toStdString(); });
 
-TEST_F(MainWindowFixture, ChangeCabviewShowsTheGeneralNoteWhateverIsSelected)
+using NotesTest = MainWindowFixture;
+
+TEST_F(NotesTest, ChangeCabviewShowsTheGeneralNoteWhateverIsSelected)
 {
-    for (const QString &selected : {QString(), QStringLiteral("487 Cab")}) {
+    for (const QString &selected : {QString(), QString("487 Cab")}) {
         SCOPED_TRACE(selected.toStdString());
         if (!selected.isEmpty())
             select(selected);
@@ -62,11 +64,15 @@ TEST_F(MainWindowFixture, ChangeCabviewShowsTheGeneralNoteWhateverIsSelected)
     }
 }
 
-TEST_F(MainWindowFixture, ClicksOnTheOtherLabelAndThePictureShowNothing)
+TEST_F(NotesTest, ClicksOnTheOtherLabelAndThePictureShowNothing)
 {
+    // With a cab selected, a click that reached "Go" or its note would show a box.
+    select("487 Cab");
     MessageBoxWatcher watcher;
     click("Label2");
     click("Image1");
+    // The first click of the two, without which the list sees no double click.
+    select("Mogul Cab");
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
     EXPECT_TRUE(watcher.seen().isEmpty());
     EXPECT_EQ(list->text(), "Mogul Cab");

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QBackingStore>
+#include <QPainter>
 #include <QTest>
 #include <QWidget>
 
+#include <cmath>
 #include <cstdlib>
 
 QImage onScreen(QWidget *widget)
@@ -23,9 +25,26 @@ QImage onScreen(QWidget *widget)
     return part.convertToFormat(QImage::Format_RGB32);
 }
 
+QImage drawnRows(const QStringList &rows, const QFont &font, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QPalette().color(QPalette::Window));
+
+    QPainter painter(&image);
+    painter.setPen(QPalette().color(QPalette::WindowText));
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    qreal baseline = metrics.ascent();
+    for (const QString &row : rows) {
+        painter.drawText(QPointF(0, baseline), row);
+        baseline += std::ceil(metrics.lineSpacing());
+    }
+    return image;
+}
+
 QRect inkedArea(const QImage &image)
 {
-    const QRgb background = image.pixel(image.rect().bottomRight());
+    const QRgb background = QPalette().color(QPalette::Window).rgb();
     QRect inked;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -52,9 +71,8 @@ bool showsPicture(const QImage &shown, const QString &fileName)
     return difference < GreyLevelsPerPixel * shown.width() * shown.height();
 }
 
-void PrintTo(const QImage &image, std::ostream *out)
+bool showsToolIcon(const QWidget *window)
 {
-    *out << image.width() << 'x' << image.height() << " picture";
-    if (!image.isNull())
-        *out << " with ink in " << QDebug::toString(inkedArea(image)).toStdString();
+    const QImage icon = window->windowIcon().pixmap(32).toImage();
+    return icon.size() == QSize(32, 32) && showsPicture(icon, "varlo.ico");
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
-
-#include <ostream>
+#include <QStringList>
 
 class QWidget;
 
@@ -11,12 +11,16 @@ class QWidget;
 // forgets to repaint is seen with its stale pixels.
 QImage onScreen(QWidget *widget);
 
-// The smallest rectangle around all that differs from the background, which
-// is taken from the picture's bottom-right corner.
+// Rows of text as they stand, one under the other on a window's background:
+// no wrapping, no markup. What a label must look like.
+QImage drawnRows(const QStringList &rows, const QFont &font, QSize size);
+
+// The smallest rectangle around all that is not a window's background.
 QRect inkedArea(const QImage &image);
 
 // Whether a picture of the tool's, stretched to the size of `shown`, is what
 // `shown` holds, give or take the way of scaling.
 bool showsPicture(const QImage &shown, const QString &fileName);
 
-void PrintTo(const QImage &image, std::ostream *out);
+// Whether the window's icon, as a title bar would draw it, is the tool's.
+bool showsToolIcon(const QWidget *window);

@@ -1,3 +1,5 @@
+#include "CaseName.h"
+#include "Printers.h"
 #include "TestFolder.h"
 
 #include "common/ReadTextFile.h"
@@ -25,8 +27,8 @@ class ReadTextFileTest : public ::testing::TestWithParam<TextCase>
 TEST_P(ReadTextFileTest, GivesTheWholeTextUnchanged)
 {
     TestFolder folder;
-    folder.write(QStringLiteral("text.txt"), GetParam().bytes);
-    EXPECT_EQ(ReadTextFile(QStringLiteral("text.txt")), GetParam().text);
+    folder.write("text.txt", GetParam().bytes);
+    EXPECT_EQ(ReadTextFile("text.txt"), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,21 +42,21 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Windows1252", "Caf\xe9 \x96 \x93Varlo\x94 \xa9 M\xfcller\x92s \xa3 5\r\n", "Café – “Varlo” © Müller’s £ 5\r\n"},
         TextCase{"Windows1252InTheLastByteOnly", "Caf\xe9", "Café"},
         TextCase{"BlanksQuotesAndMarkup", "  \"a\", <b>b</b> & c  ", "  \"a\", <b>b</b> & c  "}),
-    [](const auto &info) { return std::string(info.param.name); });
+    caseName);
 
 int openDescriptors()
 {
-    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+    return int(QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
 }
 
 TEST(ReadTextFileFailureTest, ClosesTheFileBeforeReturning)
 {
     TestFolder folder;
-    folder.write(QStringLiteral("Credits.txt"), "credits");
+    folder.write("Credits.txt", "credits");
     const int before = openDescriptors();
     for (int read = 0; read < 20; ++read)
-        ReadTextFile(QStringLiteral("Credits.txt"));
-    EXPECT_THROW(ReadTextFile(QStringLiteral("missing.txt")), std::runtime_error);
+        ReadTextFile("Credits.txt");
+    EXPECT_THROW(ReadTextFile("missing.txt"), std::runtime_error);
     EXPECT_EQ(openDescriptors(), before);
 }
 
@@ -73,7 +75,7 @@ TEST_P(UnreadableFileTest, FailsNamingTheFile)
     TestFolder folder;
     GetParam().make(folder);
     try {
-        ReadTextFile(QStringLiteral("658.qorv"));
+        ReadTextFile("658.qorv");
         FAIL() << "no error";
     } catch (const std::runtime_error &error) {
         EXPECT_NE(std::string(error.what()).find("\"658.qorv\""), std::string::npos) << error.what();
@@ -84,11 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableFileTest,
     ::testing::Values(
         BadFile{"Missing", [](const TestFolder &) {}},
-        BadFile{"Folder", [](const TestFolder &folder) { QDir(folder.path()).mkdir(QStringLiteral("658.qorv")); }},
+        BadFile{"Folder", [](const TestFolder &folder) { QDir(folder.path()).mkdir("658.qorv"); }},
+        BadFile{"Device", [](const TestFolder &) { ASSERT_TRUE(QFile::link("/dev/null", "658.qorv")); }},
+        // A regular file that opens and then fails to be read, even for root.
+        BadFile{"ReadError", [](const TestFolder &) { ASSERT_TRUE(QFile::link("/proc/self/mem", "658.qorv")); }},
         BadFile{"PipeThatWouldBlock",
                 [](const TestFolder &folder) {
-                    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.pathOf(QStringLiteral("658.qorv"))).constData(), 0600), 0);
+                    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.pathOf("658.qorv")).constData(), 0600), 0);
                 }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    caseName);
 
 } // namespace

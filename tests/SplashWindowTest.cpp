@@ -1,5 +1,8 @@
 #include "MessageBoxWatcher.h"
+#include "Pixels.h"
+#include "Printers.h"
 #include "Wait.h"
+#include "WindowEventLog.h"
 #include "WindowFinder.h"
 
 #include "common/ImageBox.h"
@@ -10,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -58,28 +62,40 @@ TEST_F(SplashWindowTest, OpensAsLaidOut)
     EXPECT_FALSE(splash->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(splash->testAttribute(Qt::WA_QuitOnClose));
-    EXPECT_FALSE(splash->windowIcon().isNull());
+    EXPECT_TRUE(showsToolIcon(splash));
     EXPECT_EQ(timer->interval().count(), 1);
     EXPECT_TRUE(timer->isActive());
 
     auto *picture = control<ImageBox>(splash, "Image1");
     auto *band = control<QWidget>(splash, "Shape1");
     EXPECT_EQ(picture->geometry(), QRect(0, 0, 512, 512));
-    EXPECT_EQ(picture->fit(), ImageBox::Fit::OwnSize);
-    EXPECT_EQ(picture->picture().size(), QSize(512, 512));
     EXPECT_EQ(band->geometry(), QRect(0, 512, 513, 41));
-    EXPECT_EQ(band->palette().color(QPalette::Window), QColor(255, 255, 255));
-    EXPECT_TRUE(band->autoFillBackground());
     EXPECT_EQ(slider->geometry(), QRect(-200, 504, 212, 51));
-    EXPECT_EQ(slider->fit(), ImageBox::Fit::Stretch);
-    EXPECT_EQ(slider->picture().size(), QSize(436, 99));
     EXPECT_FLOAT_EQ(slider->left(), -3000);
     EXPECT_EQ(count->text(), "1");
     EXPECT_FALSE(count->isVisible());
     EXPECT_EQ(count->geometry(), QRect(208, 8, 57, 17));
 
     // The band and the picture cover the whole client area at its size.
-    EXPECT_EQ(picture->geometry().united(band->geometry()).intersected(splash->rect()), splash->rect());
+    EXPECT_TRUE((QRegion(splash->rect()) - picture->geometry() - band->geometry()).isEmpty());
+}
+
+TEST_F(SplashWindowTest, TheLocomotiveSlidesOverThePictureAndTheWhiteBand)
+{
+    // Two rows taller than laid out, where the locomotive's box ends.
+    const QSize laidOut = splash->size();
+    splash->resize(laidOut + QSize(0, 2));
+    splash->show();
+    stopClockAndTick(120);
+    EXPECT_EQ(slider->x(), 104);
+    EXPECT_TRUE(showsPicture(onScreen(slider), "locomotive.jpg"));
+
+    // Once it has passed, nothing else shows: no trail, no count, no gap.
+    slider->setLeft(7680);
+    QImage backdrop(laidOut, QImage::Format_RGB32);
+    backdrop.fill(Qt::white);
+    QPainter(&backdrop).drawImage(0, 0, QImage(":/pictures/title.bmp"));
+    EXPECT_EQ(onScreen(splash).copy(backdrop.rect()), backdrop);
 }
 
 TEST_F(SplashWindowTest, FirstTickCountsAndSlides)
@@ -95,22 +111,19 @@ TEST_F(SplashWindowTest, HandsOverOnTheHundredAndNinetyNinthTick)
 {
     splash->show();
     stopClockAndTick(198);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(splash));
     EXPECT_EQ(count->text(), "199");
     EXPECT_TRUE(shownWindows<Form2>().isEmpty());
 
-    // At the moment the splash goes, the main window is already showing.
-    bool mainWindowShownFirst = false;
-    QObject::connect(splash, &QObject::destroyed, [&] { mainWindowShownFirst = shownWindows<Form2>().size() == 1; });
-
+    const WindowEventLog log;
     stopClockAndTick(1);
     ASSERT_EQ(shownWindows<Form2>().size(), 1);
     ASSERT_FALSE(splash.isNull()) << "the splash must outlive the tick that unloads it";
     EXPECT_EQ(count->text(), "200");
     EXPECT_FLOAT_EQ(slider->left(), -3000 + 38 * 199);
-    EXPECT_FALSE(timer->isActive());
 
     EXPECT_SOON(splash.isNull());
-    EXPECT_TRUE(mainWindowShownFirst);
+    EXPECT_EQ(log.entries(), QStringList({"Form2 shown", "Form2 exposed", "Form1 hidden"}));
     EXPECT_EQ(existingWindows<Form1>(), 0);
 }
 
@@ -153,50 +166,43 @@ TEST_F(SplashWindowTest, TicksSlowlyEnoughForTheSlideToBeSeen)
 
 TEST_F(SplashWindowTest, ErrorInATickShowsTheErrorBoxAndTheClockGoesOn)
 {
-    count->setText(QStringLiteral("one"));
-    {
-        MessageBoxWatcher watcher;
-        stopClockAndTick(1);
-        EXPECT_EQ(watcher.only().look(), ErrorBox);
-    }
-    EXPECT_EQ(count->text(), "one");
-    EXPECT_FLOAT_EQ(slider->left(), -3000);
+    count->setText("one");
+    MessageBoxWatcher watcher([this](QMessageBox &) {
+        EXPECT_EQ(count->text(), "one");
+        EXPECT_FLOAT_EQ(slider->left(), -3000);
+        count->setText("190");
+    });
 
-    // Mended, the splash goes on with the next ticks of its running clock.
-    count->setText(QStringLiteral("2"));
-    timer->start();
+    // With a count again, the ticks that follow by themselves hand over.
     EXPECT_SOON(splash.isNull());
+    EXPECT_EQ(watcher.only().look(), ErrorBox);
     EXPECT_EQ(existingWindows<Form2>(), 1);
 }
 
 TEST_F(SplashWindowTest, ErrorOnTheHandOffTickNeverHandsOverLater)
 {
-    count->setText(QStringLiteral("199"));
+    count->setText("199");
     slider->setLeft(RightmostLeft);
-    {
-        MessageBoxWatcher watcher;
-        stopClockAndTick(1);
-        ASSERT_EQ(watcher.seen().size(), 1);
-    }
-    slider->setLeft(0);
-    timer->start();
-    EXPECT_SOON(count->text().toDouble() >= 260);
+    MessageBoxWatcher watcher([this](QMessageBox &) { slider->setLeft(0); });
+
+    EXPECT_SOON(!splash || count->text().toDouble() >= 260);
+    EXPECT_EQ(watcher.only().look(), ErrorBox);
     EXPECT_TRUE(shownWindows<Form2>().isEmpty());
-    EXPECT_FALSE(splash.isNull());
+    ASSERT_FALSE(splash.isNull());
     EXPECT_FLOAT_EQ(slider->left(), 38.0f * float(count->text().toDouble() - 200));
 }
 
 TEST_F(SplashWindowTest, TicksWaitWhileTheErrorBoxIsOpen)
 {
-    count->setText(QStringLiteral("not a count"));
+    count->setText("not a count");
     QSignalSpy ticks(timer.data(), &Timer::timeout);
     qsizetype boxesOpenAtOnce = 0;
     MessageBoxWatcher watcher([&](QMessageBox &) {
         const qsizetype ticksWhenOpened = ticks.size();
         EXPECT_SOON(ticks.size() > ticksWhenOpened + 20);
         boxesOpenAtOnce = splash->findChildren<QMessageBox *>().size();
-        // Mended before the box closes, so that no further box follows.
-        count->setText(QStringLiteral("500"));
+        // A count again before the box closes, so that no further box follows.
+        count->setText("500");
     });
     // One tick of the test's own, while the clock goes on ticking.
     ASSERT_TRUE(timer->isActive());

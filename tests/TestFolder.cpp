@@ -1,9 +1,28 @@
 #include "TestFolder.h"
 
+#include "Wait.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
+
+namespace {
+
+// A script is a process from the moment its start returns, and works in the
+// folder that it was started in.
+bool anotherProcessWorksIn(const QString &folder)
+{
+    QStringList processes = QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs);
+    processes.removeOne(QString::number(QCoreApplication::applicationPid()));
+    return std::ranges::any_of(processes, [target = QDir(folder).canonicalPath()](const QString &process) {
+        return QFile::symLinkTarget("/proc/" + process + "/cwd") == target;
+    });
+}
+
+} // namespace
 
 TestFolder::TestFolder()
     : m_previous(QDir::currentPath())
@@ -34,14 +53,17 @@ void TestFolder::write(const QString &name, const QByteArray &contents) const
     ASSERT_EQ(file.write(contents), contents.size());
 }
 
-void TestFolder::writeMarkerScript(const QString &name, const QString &marker) const
+void TestFolder::writeScripts(const QStringList &names) const
 {
-    // Written to a temporary name and moved, so that a waiting test never
-    // sees half a marker.
-    write(name, QStringLiteral("echo \"$0\" > '%1.part' && mv '%1.part' '%1'\n").arg(marker).toUtf8());
+    for (const QString &name : names)
+        write(name, "echo " + name.toUtf8() + " >> record\n");
 }
 
-bool TestFolder::exists(const QString &name) const
+QStringList TestFolder::scriptsRun() const
 {
-    return QFile::exists(pathOf(name));
+    EXPECT_SOON(!anotherProcessWorksIn(path()));
+    QFile record(pathOf("record"));
+    if (!record.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(record.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }

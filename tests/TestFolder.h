@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A fresh temporary folder made the current one for as long as it lives,
@@ -17,9 +17,12 @@ public:
     QString path() const;
     QString pathOf(const QString &name) const;
     void write(const QString &name, const QByteArray &contents) const;
-    // A script that, when run, leaves the file `marker` in the folder.
-    void writeMarkerScript(const QString &name, const QString &marker) const;
-    bool exists(const QString &name) const;
+
+    // Scripts that each add their name to the folder's record when they run.
+    void writeScripts(const QStringList &names) const;
+    // Waits until every script started here has ended, and gives the record:
+    // one name for each run, so that a run too many shows like one too few.
+    QStringList scriptsRun() const;
 
 private:
     QTemporaryDir m_folder;
