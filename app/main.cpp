@@ -1,4 +1,3 @@
-#include "common/ToolFont.h"
 #include "forms/Form1.h"
 
 #include <QApplication>
@@ -11,10 +10,7 @@ int main(int argc, char *argv[])
     QApplication application(programNameOnly, argv);
     QApplication::setApplicationName(QStringLiteral(VARLO_PRODUCT_NAME));
     QApplication::setApplicationVersion(QStringLiteral(VARLO_VERSION));
-    useToolFont();
 
-    auto *splash = new Form1;
-    splash->show();
-
+    Form::load<Form1>();
     return QApplication::exec();
 }

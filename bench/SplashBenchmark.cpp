@@ -1,4 +1,4 @@
-#include "WindowFinder.h"
+#include "support/WindowFinder.h"
 
 #include "forms/Form1.h"
 
@@ -12,8 +12,7 @@ namespace {
 void splashPlays(benchmark::State &state)
 {
     for (auto _ : state) {
-        auto *splash = new Form1;
-        splash->show();
+        auto *splash = Form::load<Form1>();
         QEventLoop loop;
         QObject::connect(splash, &QObject::destroyed, &loop, &QEventLoop::quit);
         loop.exec();

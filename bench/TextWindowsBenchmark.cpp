@@ -1,7 +1,7 @@
 #include "LongText.h"
-#include "MessageBoxWatcher.h"
-#include "TestFolder.h"
-#include "WindowFinder.h"
+#include "support/MessageBoxWatcher.h"
+#include "support/TestFolder.h"
+#include "support/WindowFinder.h"
 
 #include "forms/Form2.h"
 #include "forms/Form3.h"
@@ -17,9 +17,7 @@ constexpr qsizetype OneMegabyte = 1 << 20;
 
 Form2 *loadedMainWindow()
 {
-    auto *window = new Form2;
-    window->Form_Load();
-    window->show();
+    auto *window = Form::load<Form2>();
     QCoreApplication::processEvents();
     return window;
 }

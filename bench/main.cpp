@@ -1,5 +1,3 @@
-#include "common/ToolFont.h"
-
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -7,7 +5,6 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    useToolFont();
     QApplication::setQuitOnLastWindowClosed(false);
 
     benchmark::Initialize(&argc, argv);

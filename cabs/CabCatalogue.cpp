@@ -1,32 +1,37 @@
 #include "cabs/CabCatalogue.h"
 
+#include <algorithm>
 #include <array>
 
-namespace CabCatalogue {
+using namespace Qt::StringLiterals;
 
-const QList<CabChoice> &entries()
+namespace {
+
+constexpr CabChoice MogulCab{"Mogul Cab"_L1, "260.bat"_L1, CabNote::Mogul};
+constexpr CabChoice Cab483{"483 Cab"_L1, "483.bat"_L1, CabNote::BigOne};
+constexpr CabChoice Cab487{"487 Cab"_L1, "487.bat"_L1, CabNote::BigTwo};
+constexpr CabChoice VarloCab{"Varlo Cab"_L1, "658.bat"_L1, CabNote::Tulvane};
+constexpr CabChoice ScotsmanCab{"Scotsman Cab"_L1, "scot.bat"_L1, CabNote::Scotsman};
+
+constexpr std::array ListOrder{MogulCab, Cab483, Cab487, VarloCab, ScotsmanCab};
+constexpr std::array ComparisonOrder{MogulCab, VarloCab, Cab483, Cab487, ScotsmanCab};
+
+// Each cab view has a note of its own, which tells it from the others.
+static_assert(std::ranges::is_permutation(ListOrder, ComparisonOrder, {}, &CabChoice::note, &CabChoice::note),
+              "lookup() must compare with every cab view in the list");
+
+} // namespace
+
+std::span<const CabChoice> CabCatalogue::entries()
 {
-    static const QList<CabChoice> catalogue = {
-        {QStringLiteral("Mogul Cab"), QStringLiteral("260.bat"), CabNote::Mogul},
-        {QStringLiteral("483 Cab"), QStringLiteral("483.bat"), CabNote::BigOne},
-        {QStringLiteral("487 Cab"), QStringLiteral("487.bat"), CabNote::BigTwo},
-        {QStringLiteral("Varlo Cab"), QStringLiteral("658.bat"), CabNote::Tulvane},
-        {QStringLiteral("Scotsman Cab"), QStringLiteral("scot.bat"), CabNote::Scotsman},
-    };
-    return catalogue;
+    return ListOrder;
 }
 
-const CabChoice *lookup(const QString &listText)
+const CabChoice *CabCatalogue::lookup(const QString &listText)
 {
-    // Compared in the order in which the labels have always been tried; the
-    // labels differ, so the order never changes which one matches.
-    constexpr std::array comparisonOrder = {0, 3, 1, 2, 4};
-    for (const int position : comparisonOrder) {
-        const CabChoice &choice = entries()[position];
-        if (QString::compare(listText, choice.label, Qt::CaseSensitive) == 0)
+    for (const CabChoice &choice : ComparisonOrder) {
+        if (choice.label == listText)
             return &choice;
     }
     return nullptr;
 }
-
-} // namespace CabCatalogue

@@ -2,13 +2,14 @@
 
 #include "cabs/CabChoice.h"
 
-#include <QList>
 #include <QString>
+
+#include <span>
 
 namespace CabCatalogue {
 
 // The five cab views in the order in which the list shows them.
-const QList<CabChoice> &entries();
+std::span<const CabChoice> entries();
 
 // The cab view whose label equals the text exactly, or nullptr; the empty
 // text matches none.

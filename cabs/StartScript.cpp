@@ -29,9 +29,6 @@ void StartScript(const QString &name)
 
     // "./" keeps the interpreter to the current folder: a script of the same
     // name elsewhere on the search path must never run in its place.
-    //
-    // The scripts were written to open minimised with the focus; a shell
-    // script has no window of its own here, so there is no window style to set.
     QProcess process;
     process.setProgram(QStringLiteral("/bin/sh"));
     process.setArguments({QStringLiteral("./") + name});

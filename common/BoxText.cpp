@@ -1,6 +1,6 @@
 #include "common/BoxText.h"
 
-#include "common/DisplayText.h"
+#include "toolkit/DisplayText.h"
 
 #include <QRegularExpression>
 
@@ -17,7 +17,8 @@ constexpr qsizetype MostCharactersInARow = 512;
 // The beginning of the text, without the stump of a word at its end.
 QString cutAfter(const QString &text, qsizetype length)
 {
-    static const QRegularExpression lastWord(QStringLiteral(R"(\s\S{0,40}\z)"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression lastWord(QStringLiteral(R"(\s\S{0,40}\z)"),
+                                             QRegularExpression::UseUnicodePropertiesOption);
     return displayText(text, length).remove(lastWord) + CutMark;
 }
 

@@ -1,6 +1,6 @@
 #include "common/HandOff.h"
 
-#include "common/Timer.h"
+#include "toolkit/Timer.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -10,7 +10,7 @@
 
 namespace {
 
-// A target may never be exposed, for one when it opens on another desktop.
+// A target may never be exposed, as when it opens minimised.
 constexpr std::chrono::seconds LongestWaitForTarget{2};
 
 // Showing a window only asks the window manager for it. This keeps the old
@@ -48,19 +48,21 @@ private:
 
 } // namespace
 
-void HandOffDetail::unload(QWidget &window, const QWidget &target)
+void HandOffDetail::replace(Form &current, Form &target)
 {
-    // Clicks and keys may already be queued for the window; none of them may
-    // reach a handler any more.
-    for (QObject *control : window.findChildren<QObject *>(Qt::FindDirectChildrenOnly)) {
-        control->disconnect(&window);
+    target.activateWindow();
+
+    // Clicks and keys may already be queued for the old window; none of them
+    // may reach a handler any more.
+    for (QObject *control : current.findChildren<QObject *>(Qt::FindDirectChildrenOnly)) {
+        control->disconnect(&current);
         if (auto *timer = qobject_cast<Timer *>(control))
             timer->stop();
     }
 
     // From now on the target is the tool's last window: closing it ends the
-    // process even while this one is still on screen.
-    window.setAttribute(Qt::WA_QuitOnClose, false);
+    // process even while the old one is still on screen.
+    current.setAttribute(Qt::WA_QuitOnClose, false);
 
-    new PendingUnload(window, *target.windowHandle());
+    new PendingUnload(current, *target.windowHandle());
 }

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QWidget>
-
-#include <memory>
+#include "toolkit/Form.h"
 
 namespace HandOffDetail {
-void unload(QWidget &window, const QWidget &target);
+void replace(Form &current, Form &target);
 }
 
 // The change from the current window to a fresh one of class Target: the
@@ -17,13 +15,8 @@ void unload(QWidget &window, const QWidget &target);
 // that window runs after it. The window leaves the screen when the target has
 // come onto it, and is destroyed from the event loop, so the handler that
 // called this still stands on a valid object until it returns.
-template <typename Target>
-void HandOff(QWidget &current)
+template <std::derived_from<Form> Target>
+void HandOff(Form &current)
 {
-    auto target = std::make_unique<Target>();
-    target->Form_Load();
-    target->show();
-    target->activateWindow();
-    HandOffDetail::unload(current, *target);
-    target.release(); // a loaded window lives until it is unloaded or closed
+    HandOffDetail::replace(current, *Form::load<Target>());
 }

@@ -31,7 +31,7 @@ void run(QWidget &window, Binding &binding, const std::function<void()> &handler
     try {
         handler();
     } catch (const std::exception &error) {
-        handleError(window, binding, QString::fromLocal8Bit(error.what()));
+        handleError(window, binding, QString::fromUtf8(error.what()));
     } catch (...) {
         handleError(window, binding, QStringLiteral("An unknown error."));
     }

@@ -15,6 +15,8 @@ namespace {
 QMessageBox *makeBox(QWidget &over, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
     auto *box = new QMessageBox(icon, title, QString(), QMessageBox::Ok, &over);
+    // Being a window of its own, the box would not inherit the font.
+    box->setFont(over.font());
     box->setTextFormat(Qt::PlainText);
     box->setText(text);
     return box;

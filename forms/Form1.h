@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QWidget>
+#include "toolkit/Form.h"
 
 class ImageBox;
 class Label;
+class Shape;
 class Timer;
 
 // The splash window: the title picture above a white band, along which the
 // locomotive slides until the tool hands over to the main window.
-class Form1 : public QWidget
+class Form1 : public Form
 {
     Q_OBJECT
 
@@ -23,7 +24,7 @@ private:
 
     Timer *Timer1;
     ImageBox *Image2;
-    QWidget *Shape1;
+    Shape *Shape1;
     Label *Label1;
     ImageBox *Image1;
 };

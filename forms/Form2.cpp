@@ -2,76 +2,41 @@
 
 #include "cabs/CabCatalogue.h"
 #include "cabs/StartScript.h"
-#include "common/CommandButton.h"
-#include "common/HandOff.h"
 #include "common/Handler.h"
-#include "common/ImageBox.h"
-#include "common/Label.h"
-#include "common/ListBox.h"
+#include "common/HandOff.h"
 #include "common/MessageBoxes.h"
 #include "common/ReadTextFile.h"
-#include "common/Twips.h"
-#include "common/ToolIcon.h"
 #include "forms/Form3.h"
+#include "toolkit/CommandButton.h"
+#include "toolkit/ImageBox.h"
+#include "toolkit/Label.h"
+#include "toolkit/ListBox.h"
 
 #include <QCoreApplication>
-#include <QPushButton>
 
 Form2::Form2()
-    : Command3(new CommandButton(QStringLiteral("Credits"), this))
-    , Command2(new CommandButton(QStringLiteral("Varlo Information and History"), this))
-    , Command1(new CommandButton(QStringLiteral("Exit"), this))
-    , info(new CommandButton(QStringLiteral("Information on Cab"), this))
-    , restore(new CommandButton(QStringLiteral("Restore Last Cab"), this))
-    , go(new CommandButton(QStringLiteral("Go"), this))
-    , List1(new ListBox(this))
-    , Label2(new Label(QStringLiteral("Locomotive:"), this))
-    , Label1(new Label(QStringLiteral("Change Cabview:"), this))
-    , Image1(new ImageBox(QStringLiteral(":/pictures/title.bmp"), ImageBox::Fit::Stretch, this))
+    : Form("Form2", "Varlo Settings and Information", {4065, 2430, 7515, 7260})
 {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Varlo Settings and Information"));
-    setWindowIcon(toolIcon());
-    setAttribute(Qt::WA_DeleteOnClose, true);
-    setGeometry(Twips::rect(4065, 2430, 7515, 7260));
+    Command3 = add<CommandButton>("Command3", {3960, 6720, 975, 375}, "Credits");
+    Command2 = add<CommandButton>("Command2", {1440, 6720, 2415, 375}, "Varlo Information and History");
+    Command1 = add<CommandButton>("Command1", {5040, 6720, 975, 375}, "Exit");
+    info = add<CommandButton>("info", {4080, 5640, 1695, 255}, "Information on Cab");
+    restore = add<CommandButton>("restore", {4080, 4920, 1695, 255}, "Restore Last Cab");
+    go = add<CommandButton>("go", {4080, 5280, 1695, 255}, "Go");
+    List1 = add<ListBox>("List1", {2400, 4920, 1575, 1035});
+    Label2 = add<Label>("Label2", {1320, 4920, 975, 255}, "Locomotive:");
+    Label1 = add<Label>("Label1", {1320, 4680, 1335, 255}, "Change Cabview:");
+    Image1 = add<ImageBox>("Image1", {1320, 0, 4680, 4560}, ":/pictures/title.bmp", ImageBox::Fit::Stretch);
 
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    info->setObjectName(QStringLiteral("info"));
-    restore->setObjectName(QStringLiteral("restore"));
-    go->setObjectName(QStringLiteral("go"));
-    List1->setObjectName(QStringLiteral("List1"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Image1->setObjectName(QStringLiteral("Image1"));
+    setTabSequence({List1, go, restore, info, Command1, Command2, Command3});
 
-    Command3->setGeometry(Twips::rect(3960, 6720, 975, 375));
-    Command2->setGeometry(Twips::rect(1440, 6720, 2415, 375));
-    Command1->setGeometry(Twips::rect(5040, 6720, 975, 375));
-    info->setGeometry(Twips::rect(4080, 5640, 1695, 255));
-    restore->setGeometry(Twips::rect(4080, 4920, 1695, 255));
-    go->setGeometry(Twips::rect(4080, 5280, 1695, 255));
-    List1->setGeometry(Twips::rect(2400, 4920, 1575, 1035));
-    Label2->setGeometry(Twips::rect(1320, 4920, 975, 255));
-    Label1->setGeometry(Twips::rect(1320, 4680, 1335, 255));
-    Image1->setTwipsGeometry(1320, 0, 4680, 4560);
-
-    setTabOrder(List1, go);
-    setTabOrder(go, restore);
-    setTabOrder(restore, info);
-    setTabOrder(info, Command1);
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, Command3);
-    List1->setFocus();
-
-    bindHandler(go, &QPushButton::clicked, this, &Form2::go_Click, Catches::Errors);
-    bindHandler(restore, &QPushButton::clicked, this, &Form2::restore_Click, Catches::Nothing);
-    bindHandler(info, &QPushButton::clicked, this, &Form2::info_Click, Catches::Nothing);
+    bindHandler(go, &CommandButton::clicked, this, &Form2::go_Click, Catches::Errors);
+    bindHandler(restore, &CommandButton::clicked, this, &Form2::restore_Click, Catches::Nothing);
+    bindHandler(info, &CommandButton::clicked, this, &Form2::info_Click, Catches::Nothing);
     bindHandler(Label1, &Label::clicked, this, &Form2::Label1_Click, Catches::Nothing);
-    bindHandler(Command1, &QPushButton::clicked, this, &Form2::Command1_Click, Catches::Nothing);
-    bindHandler(Command2, &QPushButton::clicked, this, &Form2::Command2_Click, Catches::Nothing);
-    bindHandler(Command3, &QPushButton::clicked, this, &Form2::Command3_Click, Catches::Nothing);
+    bindHandler(Command1, &CommandButton::clicked, this, &Form2::Command1_Click, Catches::Nothing);
+    bindHandler(Command2, &CommandButton::clicked, this, &Form2::Command2_Click, Catches::Nothing);
+    bindHandler(Command3, &CommandButton::clicked, this, &Form2::Command3_Click, Catches::Nothing);
 }
 
 void Form2::Form_Load()

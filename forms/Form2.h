@@ -1,8 +1,7 @@
 #pragma once
 
 #include "cabs/CabNotes.h"
-
-#include <QWidget>
+#include "toolkit/Form.h"
 
 class CommandButton;
 class ImageBox;
@@ -10,14 +9,12 @@ class Label;
 class ListBox;
 
 // The main window: the five cab views to pick from, and what to do with them.
-class Form2 : public QWidget
+class Form2 : public Form
 {
     Q_OBJECT
 
 public:
     Form2();
-
-    void Form_Load();
 
     // The notes on the five cab views, one box each.
     void Mogul();
@@ -27,6 +24,7 @@ public:
     void Scotsman();
 
 private:
+    void Form_Load() override;
     void go_Click();
     void restore_Click();
     void info_Click();

@@ -1,22 +1,21 @@
 #pragma once
 
-#include <QWidget>
+#include "toolkit/Form.h"
 
 class CommandButton;
 class ImageBox;
 class Label;
 
 // The history window: the locomotive's story beside its photograph.
-class Form3 : public QWidget
+class Form3 : public Form
 {
     Q_OBJECT
 
 public:
     Form3();
 
-    void Form_Load();
-
 private:
+    void Form_Load() override;
     void Command1_Click();
 
     CommandButton *Command1;

@@ -4,9 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-./scripts/setup.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/release --target varlo
+source scripts/packages.sh
+install_missing "${tool_packages[@]}"
+
+cmake -S . -B build/tool -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+cmake --build build/tool
 
 cd demo-addon
-exec ../build/release/app/varlo
+exec ../build/tool/app/varlo

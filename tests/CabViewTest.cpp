@@ -1,6 +1,6 @@
-#include "CaseName.h"
-#include "MainWindowFixture.h"
-#include "MessageBoxWatcher.h"
+#include "support/CaseName.h"
+#include "support/MainWindowFixture.h"
+#include "support/MessageBoxWatcher.h"
 
 #include <gtest/gtest.h>
 

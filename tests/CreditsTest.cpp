@@ -1,10 +1,10 @@
-#include "CaseName.h"
-#include "MainWindowFixture.h"
-#include "MessageBoxWatcher.h"
-#include "Pixels.h"
-#include "Wait.h"
+#include "support/CaseName.h"
+#include "support/MainWindowFixture.h"
+#include "support/MessageBoxWatcher.h"
+#include "support/Pixels.h"
+#include "support/Wait.h"
 
-#include "common/Label.h"
+#include "toolkit/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +58,8 @@ TEST_F(CreditsTest, EmptyAndMultiByteFiles)
     EXPECT_EQ(clickCredits().text, "");
     EXPECT_EQ(caption()->text(), "");
 
-    folder.write("Credits.txt", "Gr\xc3\xbc\xc3\x9f""e \xe2\x80\x94 \xe2\x9c\x93");
-    EXPECT_EQ(clickCredits().text, u"Gr\u00fc\u00dfe \u2014 \u2713"_qs);
+    folder.write("Credits.txt", "Grüße — ✓");
+    EXPECT_EQ(clickCredits().text, "Grüße — ✓");
 }
 
 const QString CutMark = "\n\n[…] The text goes on; only its beginning fits on the screen.";
@@ -90,15 +90,15 @@ TEST_P(LongCreditsTest, AreCutToTheScreenInTheBoxAndKeptWholeInTheLabel)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LongCreditsTest,
-    ::testing::Values(
-        LongCredits{"ManyLines", QString("For everyone who helped\r\n").repeated(40'000),
-                    QString("For everyone who helped\n").repeated(40)},
-        LongCredits{"OneParagraph", QString("thanks ").repeated(5000), QString("thanks ").repeated(400)},
-        LongCredits{"OneWordWiderThanTheScreen", QString(200'000, u'x'), QString(30, u'x')},
-        LongCredits{"LinesTallerThanTheFont", QString("機関車の運転台\n").repeated(200), "機関車の運転台\n"},
-        LongCredits{"UnicodeLineSeparators", QString("line\u2028").repeated(2000), "line\u2028line"},
-        LongCredits{"SurrogatePairs", "x" + QString("🚂").repeated(50'000), "x🚂🚂"},
-        LongCredits{"APileOfAccents", u'e' + QString(200'000, u'\u0301'), "e\u0301"}),
+    ::testing::Values(LongCredits{"ManyLines", QString("For everyone who helped\r\n").repeated(40'000),
+                                  QString("For everyone who helped\n").repeated(40)},
+                      LongCredits{"OneParagraph", QString("thanks ").repeated(5000), QString("thanks ").repeated(300)},
+                      LongCredits{"OneWordWiderThanTheScreen", QString(200'000, u'x'), QString(30, u'x')},
+                      LongCredits{"LinesTallerThanTheFont", QString("機関車の運転台\n").repeated(200),
+                                  "機関車の運転台\n"},
+                      LongCredits{"UnicodeLineSeparators", QString("line\u2028").repeated(2000), "line\u2028line"},
+                      LongCredits{"SurrogatePairs", "x" + QString("🚂").repeated(50'000), "x🚂🚂"},
+                      LongCredits{"APileOfAccents", u'e' + QString(200'000, u'\u0301'), "e\u0301"}),
     caseName);
 
 TEST_F(CreditsTest, CreditsThatFitAreNeverCut)

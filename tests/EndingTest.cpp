@@ -1,6 +1,6 @@
-#include "TestFolder.h"
-#include "Wait.h"
-#include "WindowFinder.h"
+#include "support/TestFolder.h"
+#include "support/Wait.h"
+#include "support/WindowFinder.h"
 
 #include "common/HandOff.h"
 #include "forms/Form1.h"
@@ -41,8 +41,7 @@ void awaitOrFail(const std::function<bool()> &condition)
 
 Form2 *openMainWindow()
 {
-    auto *splash = new Form1;
-    splash->show();
+    auto *splash = Form::load<Form1>();
     HandOff<Form2>(*splash);
     awaitOrFail([] { return existingWindows<Form1>() == 0; });
     return shownWindows<Form2>().constFirst();
@@ -60,8 +59,7 @@ TEST(EndingDeathTest, ExitEndsTheProcess)
 TEST(EndingDeathTest, ClosingTheSplashEndsTheProcessBeforeTheMainWindow)
 {
     EXPECT_EXIT(runToTheEnd([] {
-                    auto *splash = new Form1;
-                    splash->show();
+                    auto *splash = Form::load<Form1>();
                     QObject::connect(qApp, &QApplication::aboutToQuit, [] {
                         if (existingWindows<Form2>() != 0)
                             std::_Exit(3);

@@ -1,10 +1,10 @@
-#include "CaseName.h"
-#include "EventLoop.h"
-#include "MainWindowFixture.h"
-#include "MessageBoxWatcher.h"
+#include "support/CaseName.h"
+#include "support/EventLoop.h"
+#include "support/MainWindowFixture.h"
+#include "support/MessageBoxWatcher.h"
 
 #include "common/Handler.h"
-#include "common/Label.h"
+#include "toolkit/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -67,13 +67,13 @@ BoxLook report(const QString &error)
     return {"Varlo Settings and Information", "An error stopped the last action:\n" + error, QMessageBox::Critical};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Handlers, ErrorHandlingTest,
-    ::testing::Values(
-        ErrorCase{"CaughtShowsTheErrorBox", Catches::Errors, false, ErrorBox},
-        ErrorCase{"UncaughtIsReportedByName", Catches::Nothing, false, report("the <b>reason</b> it failed")},
-        ErrorCase{"UncaughtOfNoKnownKind", Catches::Nothing, true, report("An unknown error.")}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Handlers, ErrorHandlingTest,
+                         ::testing::Values(ErrorCase{"CaughtShowsTheErrorBox", Catches::Errors, false, ErrorBox},
+                                           ErrorCase{"UncaughtIsReportedByName", Catches::Nothing, false,
+                                                     report("the <b>reason</b> it failed")},
+                                           ErrorCase{"UncaughtOfNoKnownKind", Catches::Nothing, true,
+                                                     report("An unknown error.")}),
+                         caseName);
 
 struct MissingFile
 {

@@ -1,8 +1,8 @@
-#include "EventLoop.h"
-#include "MainWindowFixture.h"
-#include "MessageBoxWatcher.h"
-#include "Wait.h"
-#include "WindowEventLog.h"
+#include "support/EventLoop.h"
+#include "support/MainWindowFixture.h"
+#include "support/MessageBoxWatcher.h"
+#include "support/Wait.h"
+#include "support/WindowEventLog.h"
 
 #include "common/HandOff.h"
 #include "forms/Form3.h"
@@ -70,11 +70,14 @@ TEST_F(HandOffTest, ClosingTheTargetBeforeItIsOnScreenEndsTheTool)
     }));
 }
 
-class NeverExposed : public QWidget
+class NeverExposed : public Form
 {
 public:
-    NeverExposed() { setAttribute(Qt::WA_DontShowOnScreen); }
-    void Form_Load() { }
+    NeverExposed()
+        : Form("NeverExposed", "", {0, 0, 1500, 1500})
+    {
+        setAttribute(Qt::WA_DontShowOnScreen);
+    }
 };
 
 TEST_F(HandOffTest, ATargetThatIsNeverExposedCannotKeepTheOldWindow)

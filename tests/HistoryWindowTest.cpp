@@ -1,11 +1,11 @@
-#include "CaseName.h"
-#include "MainWindowFixture.h"
-#include "MessageBoxWatcher.h"
-#include "Pixels.h"
-#include "Wait.h"
+#include "support/CaseName.h"
+#include "support/MainWindowFixture.h"
+#include "support/MessageBoxWatcher.h"
+#include "support/Pixels.h"
+#include "support/Wait.h"
 
-#include "common/Label.h"
 #include "forms/Form3.h"
+#include "toolkit/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +79,8 @@ TEST_F(HistoryWindowTest, OpensAsLaidOut)
     EXPECT_TRUE(showsPicture(onScreen(control<QWidget>(history, "Image1")), "photograph.jpg"));
 
     auto *text = control<Label>(history, "Label2");
-    EXPECT_EQ(onScreen(text), drawnRows({"Built for the mountain line.", "Now awaiting restoration."}, history->font(), text->size()));
+    EXPECT_EQ(onScreen(text),
+              drawnRows({"Built for the mountain line.", "Now awaiting restoration."}, history->font(), text->size()));
 }
 
 TEST_F(HistoryWindowTest, ReturnIsTheOnlyControlThatTakesTheFocus)

@@ -1,7 +1,7 @@
-#include "Pixels.h"
-#include "TestFolder.h"
+#include "support/Pixels.h"
+#include "support/TestFolder.h"
 
-#include "common/ImageBox.h"
+#include "toolkit/ImageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "CaseName.h"
-#include "Pixels.h"
-#include "Printers.h"
-#include "Wait.h"
+#include "support/CaseName.h"
+#include "support/Pixels.h"
+#include "support/Printers.h"
+#include "support/Wait.h"
 
-#include "common/Label.h"
+#include "toolkit/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -51,14 +51,15 @@ TEST_P(LabelLookTest, DrawsTheseRows)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LabelLookTest,
-    ::testing::Values(Look{"LineFeed", "first\nsecond", {"first", "second"}},
-                      Look{"CarriageReturnAndLineFeed", "first\r\nsecond", {"first", "second"}},
-                      Look{"CarriageReturnAlone", "first\rsecond", {"first", "second"}},
-                      Look{"BlankLine", "first\r\n\r\nthird", {"first", "", "third"}},
-                      Look{"MarkupAsItStands", "<b>a</b> &amp; *b*", {"<b>a</b> &amp; *b*"}},
-                      Look{"BlanksKept", "and     more", {"and     more"}},
-                      Look{"BrokenBetweenWords", "narrow gauge steam locomotive", {"narrow gauge steam", "locomotive"}},
-                      Look{"OverWideWordBrokenAtTheEdge", "abcdefghijklmnopqrstuvwxyz", {"abcdefghijklmnopqrst", "uvwxyz"}}),
+    ::testing::Values(
+        Look{"LineFeed", "first\nsecond", {"first", "second"}},
+        Look{"CarriageReturnAndLineFeed", "first\r\nsecond", {"first", "second"}},
+        Look{"CarriageReturnAlone", "first\rsecond", {"first", "second"}},
+        Look{"BlankLine", "first\r\n\r\nthird", {"first", "", "third"}},
+        Look{"MarkupAsItStands", "<b>a</b> &amp; *b*", {"<b>a</b> &amp; *b*"}},
+        Look{"BlanksKept", "and     more", {"and     more"}},
+        Look{"BrokenBetweenWords", "narrow gauge steam locomotive", {"narrow gauge steam", "locomotive"}},
+        Look{"OverWideWordBrokenAtTheEdge", "abcdefghijklmnopqrstuvwxyz", {"abcdefghijklmnopqrst", "uvwxyz"}}),
     caseName);
 
 struct Overflow

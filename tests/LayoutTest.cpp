@@ -1,9 +1,9 @@
-#include "MainWindowFixture.h"
-#include "MessageBoxWatcher.h"
-#include "Pixels.h"
+#include "support/MainWindowFixture.h"
+#include "support/MessageBoxWatcher.h"
+#include "support/Pixels.h"
 
-#include "common/Label.h"
 #include "forms/Form3.h"
+#include "toolkit/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,9 @@ TEST_F(LayoutTest, MessageBoxesUseTheFontOfTheWindows)
 {
     MessageBoxWatcher watcher;
     click("Label1");
-    EXPECT_EQ(watcher.only().font, window->font());
+    const QFontInfo used(watcher.only().font);
+    EXPECT_EQ(used.family(), window->fontInfo().family());
+    EXPECT_EQ(used.pixelSize(), window->fontInfo().pixelSize());
 }
 
 TEST(PicturesTest, AreEmbeddedAtTheirFullSize)

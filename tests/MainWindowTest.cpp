@@ -1,12 +1,12 @@
-#include "MainWindowFixture.h"
-#include "Pixels.h"
-#include "Wait.h"
+#include "support/MainWindowFixture.h"
+#include "support/Pixels.h"
+#include "support/Wait.h"
 
 #include "common/HandOff.h"
-#include "common/Label.h"
-#include "common/ListBox.h"
 #include "forms/Form1.h"
 #include "forms/Form2.h"
+#include "toolkit/Label.h"
+#include "toolkit/ListBox.h"
 
 #include <gtest/gtest.h>
 
@@ -188,8 +188,7 @@ TEST(MainWindowLoadTest, EachHandOffLoadsAFreshMainWindow)
 {
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
-        auto *splash = new Form1;
-        splash->show();
+        auto *splash = Form::load<Form1>();
         HandOff<Form2>(*splash);
         ASSERT_EQ(shownWindows<Form2>().size(), 1);
         Form2 *window = shownWindows<Form2>().constFirst();

@@ -1,5 +1,5 @@
-#include "MainWindowFixture.h"
-#include "MessageBoxWatcher.h"
+#include "support/MainWindowFixture.h"
+#include "support/MessageBoxWatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -36,13 +36,12 @@ TEST_P(CabNoteTest, InformationOnCabShowsTheSelectedCabsNoteOnce)
 
 INSTANTIATE_TEST_SUITE_P(
     EachCab, CabNoteTest,
-    ::testing::Values(
-        Note{"Mogul Cab", "Mogul Cab", MogulText},
-        Note{"483 Cab", "483 Cab.", "This is the Cab from Tamsk's K-36 #483"},
-        Note{"487 Cab", "487 Cab.", "This is the Cab from Tamsk's K-36 #487"},
-        Note{"Varlo Cab", "Varlo Cab",
-             "This is the unfinshed Varlo cab which comes with the Varlo as the default cab."},
-        Note{"Scotsman Cab", "Scotsman Cab", "This is the cab from the default Flying Scotsman."}),
+    ::testing::Values(Note{"Mogul Cab", "Mogul Cab", MogulText},
+                      Note{"483 Cab", "483 Cab.", "This is the Cab from Tamsk's K-36 #483"},
+                      Note{"487 Cab", "487 Cab.", "This is the Cab from Tamsk's K-36 #487"},
+                      Note{"Varlo Cab", "Varlo Cab",
+                           "This is the unfinshed Varlo cab which comes with the Varlo as the default cab."},
+                      Note{"Scotsman Cab", "Scotsman Cab", "This is the cab from the default Flying Scotsman."}),
     [](const auto &info) { return info.param.label.split(' ').constFirst().toStdString(); });
 
 using NotesTest = MainWindowFixture;

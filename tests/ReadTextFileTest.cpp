@@ -1,6 +1,6 @@
-#include "CaseName.h"
-#include "Printers.h"
-#include "TestFolder.h"
+#include "support/CaseName.h"
+#include "support/Printers.h"
+#include "support/TestFolder.h"
 
 #include "common/ReadTextFile.h"
 
@@ -33,15 +33,15 @@ TEST_P(ReadTextFileTest, GivesTheWholeTextUnchanged)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadTextFileTest,
-    ::testing::Values(
-        TextCase{"LineEndsKept", "one\r\ntwo\nthree\rfour\r\n", "one\r\ntwo\nthree\rfour\r\n"},
-        TextCase{"Empty", "", ""},
-        TextCase{"MultiByteReadWhole", "K\xc3\xb6nig \xe2\x80\x94 Z\xc3\xbcrich\n", u"K\u00f6nig \u2014 Z\u00fcrich\n"_qs},
-        TextCase{"ByteOrderMarkDropped", "\xef\xbb\xbfK\xc3\xb6nig", "König"},
-        TextCase{"ByteOrderMarkAlone", "\xef\xbb\xbf", ""},
-        TextCase{"Windows1252", "Caf\xe9 \x96 \x93Varlo\x94 \xa9 M\xfcller\x92s \xa3 5\r\n", "Café – “Varlo” © Müller’s £ 5\r\n"},
-        TextCase{"Windows1252InTheLastByteOnly", "Caf\xe9", "Café"},
-        TextCase{"BlanksQuotesAndMarkup", "  \"a\", <b>b</b> & c  ", "  \"a\", <b>b</b> & c  "}),
+    ::testing::Values(TextCase{"LineEndsKept", "one\r\ntwo\nthree\rfour\r\n", "one\r\ntwo\nthree\rfour\r\n"},
+                      TextCase{"Empty", "", ""},
+                      TextCase{"MultiByteReadWhole", "K\xc3\xb6nig \xe2\x80\x94 Z\xc3\xbcrich\n", "König — Zürich\n"},
+                      TextCase{"ByteOrderMarkDropped", "\xef\xbb\xbfK\xc3\xb6nig", "König"},
+                      TextCase{"ByteOrderMarkAlone", "\xef\xbb\xbf", ""},
+                      TextCase{"Windows1252", "Caf\xe9 \x96 \x93Varlo\x94 \xa9 M\xfcller\x92s \xa3 5\r\n",
+                               "Café – “Varlo” © Müller’s £ 5\r\n"},
+                      TextCase{"Windows1252InTheLastByteOnly", "Caf\xe9", "Café"},
+                      TextCase{"BlanksQuotesAndMarkup", "  \"a\", <b>b</b> & c  ", "  \"a\", <b>b</b> & c  "}),
     caseName);
 
 int openDescriptors()
@@ -84,16 +84,17 @@ TEST_P(UnreadableFileTest, FailsNamingTheFile)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableFileTest,
-    ::testing::Values(
-        BadFile{"Missing", [](const TestFolder &) {}},
-        BadFile{"Folder", [](const TestFolder &folder) { QDir(folder.path()).mkdir("658.qorv"); }},
-        BadFile{"Device", [](const TestFolder &) { ASSERT_TRUE(QFile::link("/dev/null", "658.qorv")); }},
-        // A regular file that opens and then fails to be read, even for root.
-        BadFile{"ReadError", [](const TestFolder &) { ASSERT_TRUE(QFile::link("/proc/self/mem", "658.qorv")); }},
-        BadFile{"PipeThatWouldBlock",
-                [](const TestFolder &folder) {
-                    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.pathOf("658.qorv")).constData(), 0600), 0);
-                }}),
+    ::testing::Values(BadFile{"Missing", [](const TestFolder &) {}},
+                      BadFile{"Folder", [](const TestFolder &folder) { QDir(folder.path()).mkdir("658.qorv"); }},
+                      BadFile{"Device", [](const TestFolder &) { ASSERT_TRUE(QFile::link("/dev/null", "658.qorv")); }},
+                      // A regular file that opens and then fails to be read, even for root.
+                      BadFile{"ReadError",
+                              [](const TestFolder &) { ASSERT_TRUE(QFile::link("/proc/self/mem", "658.qorv")); }},
+                      BadFile{"PipeThatWouldBlock",
+                              [](const TestFolder &folder) {
+                                  ASSERT_EQ(::mkfifo(QFile::encodeName(folder.pathOf("658.qorv")).constData(), 0600),
+                                            0);
+                              }}),
     caseName);
 
 } // namespace

@@ -1,15 +1,15 @@
-#include "MessageBoxWatcher.h"
-#include "Pixels.h"
-#include "Printers.h"
-#include "Wait.h"
-#include "WindowEventLog.h"
-#include "WindowFinder.h"
+#include "support/MessageBoxWatcher.h"
+#include "support/Pixels.h"
+#include "support/Printers.h"
+#include "support/Wait.h"
+#include "support/WindowEventLog.h"
+#include "support/WindowFinder.h"
 
-#include "common/ImageBox.h"
-#include "common/Label.h"
-#include "common/Timer.h"
 #include "forms/Form1.h"
 #include "forms/Form2.h"
+#include "toolkit/ImageBox.h"
+#include "toolkit/Label.h"
+#include "toolkit/Timer.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-
 
 namespace {
 

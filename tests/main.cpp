@@ -1,5 +1,3 @@
-#include "common/ToolFont.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,7 +5,6 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    useToolFont();
     // The tests open and close windows one after another in one process;
     // closing the last of them must not end the application under them.
     // Tests of the tool's endings run in a process of their own and turn

@@ -1,6 +1,0 @@
-#include "common/ToolIcon.h"
-
-QIcon toolIcon()
-{
-    return QIcon(QStringLiteral(":/pictures/varlo.ico"));
-}

@@ -1,0 +1,6 @@
+#include "toolkit/ToolIcon.h"
+
+QIcon toolIcon()
+{
+    return QIcon(QStringLiteral(":/pictures/varlo.ico"));
+}
