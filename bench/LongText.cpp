@@ -15,3 +15,8 @@ QByteArray pileOfAccents()
 {
     return "e" + QByteArray("\u0301").repeated(200'000);
 }
+
+QByteArray mixedDirections()
+{
+    return QByteArray("a\u05d0").repeated(100'000);
+}

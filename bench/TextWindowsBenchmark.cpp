@@ -45,6 +45,7 @@ void creditsClickToBox(benchmark::State &state, const QByteArray &contents)
 BENCHMARK_CAPTURE(creditsClickToBox, oneMegabyte, longText(OneMegabyte))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(creditsClickToBox, tenMegabytes, longText(10 * OneMegabyte))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(creditsClickToBox, pileOfAccents, pileOfAccents())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(creditsClickToBox, mixedDirections, mixedDirections())->Unit(benchmark::kMillisecond);
 
 // From the click on "Varlo Information and History" until the history window
 // is loaded and drawn.

@@ -3,70 +3,81 @@
 #include "toolkit/DisplayText.h"
 
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
 const QString CutMark = QStringLiteral("\n\n[…] The text goes on; only its beginning fits on the screen.");
 
-// A message box is at most 1024 pixels wide, and a letter at least two.
-constexpr qsizetype MostCharactersInARow = 512;
+// In pixels. QMessageBox grows past this width only for a word that it cannot
+// wrap.
+constexpr int WidestBox = 500;
+constexpr int IconAndMargins = 100;
+constexpr int NarrowestLetter = 2;
+
+// A word wider than the box would push it off a small screen, or lose its end
+// unnoticed. Zero-width spaces let the box wrap inside such a word.
+QString withWideWordsBreakable(const QString &text, const QFontMetrics &font, int widestWord)
+{
+    static const QRegularExpression tenLetters(QStringLiteral(R"((\X{10}))"));
+
+    QString breakable;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype start = 0; breaks.toNextBoundary() > 0; start = breaks.position()) {
+        QString word = text.sliced(start, breaks.position() - start);
+        if (word.size() > 10 && font.horizontalAdvance(word.trimmed()) > widestWord)
+            word.replace(tenLetters, QStringLiteral("\\1\u200b"));
+        breakable += word;
+    }
+    return breakable;
+}
 
 // The beginning of the text, without the stump of a word at its end.
 QString cutAfter(const QString &text, qsizetype length)
 {
     static const QRegularExpression lastWord(QStringLiteral(R"(\s\S{0,40}\z)"),
                                              QRegularExpression::UseUnicodePropertiesOption);
-    return displayText(text, length).remove(lastWord) + CutMark;
-}
-
-// Lets the box wrap inside very long words, at a zero-width space.
-QString withBreakableWords(QString text)
-{
-    static const QRegularExpression longWord(QStringLiteral(R"(((?:(?!\s)\X){40}))"));
-    return text.replace(longWord, QStringLiteral("\\1\u200b"));
-}
-
-std::optional<QString> fitted(QString text, QSize room, const BoxMeasure &measure)
-{
-    QSize size = measure(text);
-    // A box grows past this width only for a word that it cannot wrap. That
-    // word may push its frame off a small screen, or lose its end unnoticed.
-    constexpr int WrappingWidth = 500;
-    if (size.width() > std::min(room.width(), WrappingWidth)) {
-        text = withBreakableWords(text);
-        size = measure(text);
-    }
-    if (size.width() > room.width() || size.height() > room.height())
-        return std::nullopt;
-    return text;
+    if (text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.first(length).remove(lastWord) + CutMark;
 }
 
 } // namespace
 
-QString textForBox(const QString &text, QSize room, int rowHeight, const BoxMeasure &measure)
+BoxText fitToBox(const QString &text, QSize room, const QFontMetrics &font, const BoxMeasure &measure)
 {
-    const qsizetype mostCharacters = std::max(1, room.height() / rowHeight) * MostCharactersInARow;
-    if (text.size() <= mostCharacters) {
-        if (const auto whole = fitted(displayText(text, text.size()), room, measure))
-            return *whole;
-    }
+    const auto measured = [&](const QString &candidate) { return BoxText{candidate, measure(candidate)}; };
+    const auto fits = [&](const BoxText &box) { return box.boxSize.boundedTo(room) == box.boxSize; };
 
-    // Measuring takes as long as the text measured, so the search doubles a
-    // short beginning before it bisects, and stops within a row or so.
-    QString shown = CutMark.trimmed();
-    qsizetype fitting = 0;
-    qsizetype tooLong = std::min(text.size(), mostCharacters);
-    while (tooLong - fitting > 1 + fitting / 64) {
-        const qsizetype length = std::min(2 * fitting + MostCharactersInARow, (fitting + tooLong) / 2);
-        if (const auto beginning = fitted(cutAfter(text, length), room, measure)) {
-            shown = *beginning;
-            fitting = length;
+    // No more of a huge text is looked at than the fullest box could hold.
+    const int rowWidth = std::min(room.width(), WidestBox) - IconAndMargins;
+    const qsizetype mostCharacters = std::max(1, room.height() / font.height()) * (WidestBox / NarrowestLetter);
+    const QString source = withWideWordsBreakable(displayText(text, mostCharacters), font, rowWidth);
+
+    BoxText tooLarge = measured(text.size() <= mostCharacters ? source : cutAfter(source, source.size()));
+    if (fits(tooLarge))
+        return tooLarge;
+
+    // Measuring is slow, so each guess at the length is taken from the heights
+    // of the nearest two; staying in their middle half keeps an uneven text
+    // from dragging the search out. It ends once the box is about full.
+    BoxText fitting = measured(CutMark);
+    qsizetype shorter = 0;
+    qsizetype longer = source.size();
+    while (longer - shorter > 3 + shorter / 32 && room.height() - fitting.boxSize.height() > 2 * font.height()) {
+        const double heightToFill = room.height() - font.height() - fitting.boxSize.height();
+        const double share = heightToFill / std::max(1, tooLarge.boxSize.height() - fitting.boxSize.height());
+        const qsizetype length = shorter + qsizetype(std::clamp(share, 0.25, 0.75) * (longer - shorter));
+
+        if (const BoxText guess = measured(cutAfter(source, length)); fits(guess)) {
+            fitting = guess;
+            shorter = length;
         } else {
-            tooLong = length;
+            tooLarge = guess;
+            longer = length;
         }
     }
-    return shown;
+    return fitting;
 }

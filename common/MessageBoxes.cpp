@@ -54,12 +54,12 @@ void showBox(QWidget &over, QMessageBox::Icon icon, const QString &title, const 
         return twin->size();
     };
     const QSize room = over.screen()->availableSize().shrunkBy(frameAround(over));
-    const QString shown = textForBox(text, room, over.fontMetrics().height(), measure);
+    const BoxText shown = fitToBox(text, room, over.fontMetrics(), measure);
 
     // Watched: should the window under the box go while the box is open, it
     // takes its child box with it.
-    const QPointer<QMessageBox> box = makeBox(over, icon, title, shown);
-    box->move(placeOver(over, measure(shown)));
+    const QPointer<QMessageBox> box = makeBox(over, icon, title, shown.text);
+    box->move(placeOver(over, shown.boxSize));
     box->exec();
     delete box.data();
 }

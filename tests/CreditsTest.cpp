@@ -62,6 +62,7 @@ TEST_F(CreditsTest, EmptyAndMultiByteFiles)
     EXPECT_EQ(clickCredits().text, "Grüße — ✓");
 }
 
+constexpr QChar ZeroWidthSpace = u'\u200b';
 const QString CutMark = "\n\n[…] The text goes on; only its beginning fits on the screen.";
 
 struct LongCredits
@@ -82,7 +83,7 @@ TEST_P(LongCreditsTest, AreCutToTheScreenInTheBoxAndKeptWholeInTheLabel)
 
     const SeenMessageBox box = clickCredits();
     EXPECT_TRUE(box.screen.contains(box.frame)) << ::testing::PrintToString(box.frame);
-    EXPECT_TRUE(box.text.startsWith(credits.beginning));
+    EXPECT_TRUE(QString(box.text).remove(ZeroWidthSpace).startsWith(credits.beginning));
     EXPECT_TRUE(box.text.endsWith(CutMark));
     EXPECT_TRUE(box.text.isValidUtf16());
     EXPECT_TRUE(caption()->text() == credits.text);
@@ -93,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LongCredits{"ManyLines", QString("For everyone who helped\r\n").repeated(40'000),
                                   QString("For everyone who helped\n").repeated(40)},
                       LongCredits{"OneParagraph", QString("thanks ").repeated(5000), QString("thanks ").repeated(300)},
-                      LongCredits{"OneWordWiderThanTheScreen", QString(200'000, u'x'), QString(30, u'x')},
+                      LongCredits{"OneWordWiderThanTheScreen", QString(200'000, u'x'), QString(2000, u'x')},
+                      LongCredits{"TextThenBlankLines", QString("thanks ").repeated(200) + QString(9000, u'\n'),
+                                  QString("thanks ").repeated(200)},
                       LongCredits{"LinesTallerThanTheFont", QString("機関車の運転台\n").repeated(200),
                                   "機関車の運転台\n"},
                       LongCredits{"UnicodeLineSeparators", QString("line\u2028").repeated(2000), "line\u2028line"},
