@@ -62,7 +62,7 @@ void historyWindowOpens(benchmark::State &state, const QByteArray &contents)
 
         QTest::mouseClick(history, Qt::LeftButton);
         const QList<Form3 *> shown = shownWindows<Form3>();
-        // A window is drawn as it is exposed; before that, repaint() does nothing.
+        // A window is drawn as it is exposed.
         if (shown.size() != 1 || !QTest::qWaitForWindowExposed(shown.constFirst()))
             state.SkipWithError("the history window did not open");
 

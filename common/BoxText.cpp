@@ -56,26 +56,27 @@ BoxText fitToBox(const QString &text, QSize room, const QFontMetrics &font, cons
     const qsizetype mostCharacters = std::max(1, room.height() / font.height()) * (WidestBox / NarrowestLetter);
     const QString source = withWideWordsBreakable(displayText(text, mostCharacters), font, rowWidth);
 
-    BoxText tooLarge = measured(text.size() <= mostCharacters ? source : cutAfter(source, source.size()));
-    if (fits(tooLarge))
-        return tooLarge;
+    const BoxText longest = measured(text.size() <= mostCharacters ? source : cutAfter(source, source.size()));
+    if (fits(longest))
+        return longest;
 
     // Measuring is slow, so each guess at the length is taken from the heights
     // of the nearest two; staying in their middle half keeps an uneven text
     // from dragging the search out. It ends once the box is about full.
     BoxText fitting = measured(CutMark);
+    int tooTall = longest.boxSize.height();
     qsizetype shorter = 0;
     qsizetype longer = source.size();
     while (longer - shorter > 3 + shorter / 32 && room.height() - fitting.boxSize.height() > 2 * font.height()) {
         const double heightToFill = room.height() - font.height() - fitting.boxSize.height();
-        const double share = heightToFill / std::max(1, tooLarge.boxSize.height() - fitting.boxSize.height());
+        const double share = heightToFill / std::max(1, tooTall - fitting.boxSize.height());
         const qsizetype length = shorter + qsizetype(std::clamp(share, 0.25, 0.75) * (longer - shorter));
 
         if (const BoxText guess = measured(cutAfter(source, length)); fits(guess)) {
             fitting = guess;
             shorter = length;
         } else {
-            tooLarge = guess;
+            tooTall = guess.boxSize.height();
             longer = length;
         }
     }

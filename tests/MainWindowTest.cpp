@@ -94,10 +94,10 @@ TEST_F(MainWindowTest, TextIsTheSelectedEntryNotTheCurrentOne)
     list->setCurrentRow(1, QItemSelectionModel::NoUpdate);
     EXPECT_EQ(list->text(), QString());
 
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    select("483 Cab");
     EXPECT_EQ(list->text(), "483 Cab");
 
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
+    select("Varlo Cab");
     EXPECT_EQ(list->text(), "Varlo Cab");
     EXPECT_EQ(list->selectedItems().size(), 1);
 }

@@ -33,17 +33,10 @@ Child *control(QWidget *window, const char *name)
     return window->findChild<Child *>(QString::fromLatin1(name));
 }
 
-// Completes the unloading of windows that a hand-off or a close has begun,
-// which otherwise waits for the event loop.
-inline void finishUnloads()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // Destroys every window that tests left behind.
 inline void closeAllWindows()
 {
-    finishUnloads();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QList<QPointer<QWidget>> windows;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (!widget->parentWidget())
